@@ -1,0 +1,139 @@
+// The game itself: one machine holding the cards, money and counters, and the procedures of a round.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/card.h"
+#include "core/deck.h"
+#include "core/game_host.h"
+#include "core/games.h"
+#include "core/hand_rank.h"
+#include "core/payout_table.h"
+#include "core/random.h"
+#include "core/table_state.h"
+
+namespace tarvolin {
+
+struct HandState {
+  int16_t Bet = 0;
+  int32_t Cash = 1000;
+  int32_t Credits = 0;
+  int16_t LastPos = 0;  // position dealt last; 0 = none since the reset
+  HandRank HandResult = HAND_NONE;
+  std::array<int16_t, kPositions + 1> Held{};     // 1..5
+  std::array<CardCode, kPositions + 1> Cards{};   // 1..5
+  std::array<bool, kPositions + 1> FaceDown{true, true, true, true, true, true};
+};
+
+struct Statistics {
+  int16_t HandsPlayed = 0, HandsWon = 0, DoNPlayed = 0, DoNWon = 0;
+  int16_t DoNOffers = 0;
+  double Elapsed = 0;      // days
+  double StartTime = 0;    // host clock, seconds
+  double TimeCarried = 0;  // days, brought in by a loaded game
+  int16_t ClockNotStarted = 1;
+  int16_t FirstReset = 1;
+};
+
+// The two wordings of the statistics line.
+enum class StatsWording { kDoubleOrNothings, kDoubleDowns };
+
+// "hh:nn:ss" of a time in days; the hours wrap after a day.
+std::string FormatPlayingTime(double days);
+
+class PokerMachine {
+ public:
+  PokerMachine(GameHost& host, Random random = Random());
+
+  // --- The deck and the deal/draw cycle.
+  void ShuffleDeck();
+  CardCode NextCard();
+  void DealOrDraw();
+  void DealCard(int pos);
+  void ShowCard(int pos);
+  void TurnCardsDown();
+  void ToggleHold(int i);
+  void HoldAll();
+  void DiscardAll();
+  void ResetRound();
+
+  // --- Input from the window; each acts only when its control is enabled.
+  void ClickHoldButton(int i);
+  void ClickCard(int i);      // pic2 (i), and Lbl_Wild (i)
+  void ClickDeal();
+  void ClickHoldAll();
+  void ClickDiscardAll();
+  void ClickBetMore();
+  void ClickBetMax();
+  // The main window's key table; returns whether the key belongs to it.
+  bool KeyPress(char key);
+
+  // --- Evaluation and payment.
+  void PreviewHand();
+  void EvaluateHand();
+  void BetOne();
+  void BetMax();
+  void SettleRound();
+  void CountWinToCash();
+  void SetPlayControls(bool enabled);
+  void ToggleJackpot();
+  void SetJackpotOption(bool on);  // as ToggleJackpot to the given state, without the reset
+  void JackpotTick();
+  int NextJackpotInterval();
+  void RewriteJackpotCell();
+
+  // --- Double or Nothing.
+  void OfferDoubleOrNothing();
+  void StartDoubleOrNothing();  // "YES"
+  void TakeWin();               // "NO"
+  void PickCard(int i);
+
+  // --- Statistics and New Game.
+  void ShowStatistics(StatsWording wording);
+  void StartGameClock();
+  void GameClockTick();
+  void NewGame();
+
+  // --- Game selection: steps 1..6, then the spoken name when `speak`.
+  void SelectGame(GameId n, bool speak = true);
+  void BuildPayoutGrid();
+
+  // Copies the win to the credits and redraws the three LED displays.
+  void ShowDigits();
+
+  // The state, open to the window (which draws it) and to the game file.
+  HandState hand;
+  Deck deck;
+  Random random;
+  Statistics stats;
+  TableState table;
+  GameOptions options;
+
+  GameId game_id = kJacksOrBetter;
+  int32_t Win = 0;
+  int32_t Jackpot = kJackpotStart;
+  std::array<int16_t, kMaxPayoutRows + 1> Payout{};
+  int16_t GridRows = 10;
+  int16_t MinBet = 1, MaxBet = 5;
+
+  bool ReadyToDeal = true;
+  bool DoubleDraw = false;
+  bool SecondDrawPending = false;
+  bool NewDealPending = false;
+  bool PreviewOnly = false;
+  bool DoubleOrNothingOffered = false;
+  bool DoubleOrNothingPick = false;
+
+ private:
+  void Changed() { host_.StateChanged(); }
+  void SayUnlessSilent(const std::string& text);
+  void SayHandName();
+  void CountWinStep(int32_t step);
+  static int ComparisonRank(CardCode code);
+
+  GameHost& host_;
+};
+
+}  // namespace tarvolin
