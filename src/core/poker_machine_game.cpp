@@ -34,6 +34,7 @@ void PokerMachine::StartGameClock() {
 }
 
 void PokerMachine::GameClockTick() {
+  if (stats.ClockNotStarted == 1) return;  // a tick still queued when the clock was stopped
   stats.Elapsed = (host_.Now() - stats.StartTime) / 86400.0 + stats.TimeCarried;
   ShowStatistics(StatsWording::kDoubleOrNothings);
 }
