@@ -1,0 +1,14 @@
+# The command-line companion answers and fails as documented.
+add_test(NAME tool.analyse_joker_royal
+         COMMAND tarvolin-tool analyse --game 7 JS QS KS AS JK1)
+set_tests_properties(tool.analyse_joker_royal PROPERTIES
+  PASS_REGULAR_EXPRESSION "^9\tHAND_ROYAL_WILD\trow 3\troyal flush - wild\t200\t400\t600\t800\t1000")
+add_test(NAME tool.analyse_codes
+         COMMAND tarvolin-tool analyse --game 1 10 11 12 13 1)
+set_tests_properties(tool.analyse_codes PROPERTIES PASS_REGULAR_EXPRESSION "^11\tHAND_ROYAL_NATURAL")
+add_test(NAME tool.analyse_bad_card COMMAND tarvolin-tool analyse AS KS QS JS 1X)
+set_tests_properties(tool.analyse_bad_card PROPERTIES WILL_FAIL TRUE)
+add_test(NAME tool.analyse_bad_game COMMAND tarvolin-tool analyse --game 0 AS KS QS JS TS)
+set_tests_properties(tool.analyse_bad_game PROPERTIES WILL_FAIL TRUE)
+add_test(NAME tool.paytable COMMAND tarvolin-tool paytable --game 3)
+set_tests_properties(tool.paytable PROPERTIES PASS_REGULAR_EXPRESSION "Two Pairs +\\$2 +\\$4 +\\$6 +\\$8 +\\$10")
