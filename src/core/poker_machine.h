@@ -93,6 +93,8 @@ class PokerMachine {
   // --- Statistics and New Game.
   void ShowStatistics(StatsWording wording);
   void StartGameClock();
+  // Starts the clock now, carrying the playing time a loaded game brought.
+  void RestartGameClock();
   void GameClockTick();
   void NewGame();
 

@@ -33,6 +33,13 @@ void PokerMachine::StartGameClock() {
   stats.ClockNotStarted = 0;
 }
 
+void PokerMachine::RestartGameClock() {
+  stats.StartTime = host_.Now();
+  stats.ClockNotStarted = 0;
+  table.game_timer_enabled = true;
+  Changed();
+}
+
 void PokerMachine::GameClockTick() {
   if (stats.ClockNotStarted == 1) return;  // a tick still queued when the clock was stopped
   stats.Elapsed = (host_.Now() - stats.StartTime) / 86400.0 + stats.TimeCarried;

@@ -1,0 +1,293 @@
+#include "app/game_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/atomic_file.h"
+
+namespace tarvolin {
+namespace {
+
+// The values of the file in order, with whether each was written as a quoted string.
+struct Value {
+  std::string text;
+  bool quoted;
+};
+
+std::vector<Value> SplitValues(const std::string& text) {
+  std::vector<Value> values;
+  size_t i = 0;
+  const size_t n = text.size();
+  auto skip_blank = [&] {
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+  };
+  while (true) {
+    skip_blank();
+    if (i >= n) break;
+    Value v{"", false};
+    if (text[i] == '"') {
+      v.quoted = true;
+      ++i;
+      while (i < n && text[i] != '"') v.text += text[i++];
+      if (i < n) ++i;  // the closing quote
+    } else {
+      while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') v.text += text[i++];
+      while (!v.text.empty() && (v.text.back() == ' ' || v.text.back() == '\t')) v.text.pop_back();
+    }
+    values.push_back(std::move(v));
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < n && text[i] == ',') ++i;
+  }
+  return values;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::vector<Value> values) : values_(std::move(values)) {}
+
+  bool Int(long long lo, long long hi, long long* out) {
+    const Value* v = Next();
+    if (!v) return false;
+    if (v->quoted) return Fail("Type mismatch");
+    const char* b = v->text.data();
+    const char* e = b + v->text.size();
+    if (b != e && *b == '+') ++b;
+    long long x;
+    auto [p, ec] = std::from_chars(b, e, x);
+    if (ec == std::errc::result_out_of_range) return Fail("Overflow");
+    if (ec != std::errc() || p != e) return Fail("Type mismatch");
+    if (x < lo || x > hi) return Fail("Overflow");
+    *out = x;
+    return true;
+  }
+  bool I16(int16_t* out) {
+    long long x;
+    if (!Int(INT16_MIN, INT16_MAX, &x)) return false;
+    *out = static_cast<int16_t>(x);
+    return true;
+  }
+  bool I32(int32_t* out) {
+    long long x;
+    if (!Int(INT32_MIN, INT32_MAX, &x)) return false;
+    *out = static_cast<int32_t>(x);
+    return true;
+  }
+  bool Flag(bool* out) {
+    long long x;
+    if (!Int(INT16_MIN, INT16_MAX, &x)) return false;
+    *out = x != 0;
+    return true;
+  }
+  bool Real(double* out) {
+    const Value* v = Next();
+    if (!v) return false;
+    if (v->quoted || v->text.empty()) return Fail("Type mismatch");
+    // Accepts "0", ".5", "0.5", "1.2E-05" and "1,5"-free plain decimal text.
+    char* end = nullptr;
+    errno = 0;
+    const double x = std::strtod(v->text.c_str(), &end);
+    if (end != v->text.c_str() + v->text.size() || !std::isfinite(x)) return Fail("Type mismatch");
+    *out = x;
+    return true;
+  }
+  bool Text(std::string* out) {
+    const Value* v = Next();
+    if (!v) return false;
+    *out = v->text;
+    return true;
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  const Value* Next() {
+    if (pos_ >= values_.size()) {
+      Fail("Input past end of file");
+      return nullptr;
+    }
+    return &values_[pos_++];
+  }
+  bool Fail(const char* what) {
+    if (error_.empty()) error_ = what;
+    return false;
+  }
+  std::vector<Value> values_;
+  size_t pos_ = 0;
+  std::string error_;
+};
+
+std::string RealText(double days) {
+  if (days == 0) return "0";
+  char buf[64];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, days);
+  return ec == std::errc() ? std::string(buf, p) : "0";
+}
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c != '"' && c != '\r' && c != '\n') out += c;  // a quote would end the string early
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string FormatGameFile(const GameRecord& r) {
+  auto n = [](long long v) { return std::to_string(v); };
+  auto f = [](bool b) { return std::string(b ? "-1" : "0"); };
+  std::string line1 = n(r.Cash) + "," + n(r.Bet) + "," + n(r.HandsPlayed) + "," + n(r.GameId) +
+                      "," + f(r.DoubleOrNothing) + "," + n(r.DoNOffers) + "," + f(r.DoubleDraw) +
+                      "," + n(r.Option) + "," + n(r.Volume) + "," + n(r.Speed) + "," + n(r.Pitch) +
+                      "," + n(r.Cardback) + "," + RealText(r.Elapsed) + "," + n(r.HandsWon) + "," +
+                      n(r.DoNPlayed) + "," + n(r.DoNWon);
+  std::string line2 = n(r.Background) + "," + n(r.Text) + "," + n(r.PayoutTableText) + "," +
+                      n(r.BetColour) + "," + n(r.CashColour) + "," + n(r.CreditsColour) + "," +
+                      n(r.DelayFactor) + "," + n(r.SizeFactor) + "," + n(r.WipeNo) + "," +
+                      Quoted(r.Font) + "," + f(r.Flip) + "," + Quoted(r.Size) + "," + n(r.Steps) +
+                      "," + f(r.JackpotOn) + "," + n(r.Jackpot);
+  return line1 + "\r\n" + line2 + "\r\n";
+}
+
+GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::string* error) {
+  std::vector<Value> values = SplitValues(text);
+  if (values.empty()) return GameFileStatus::kEmpty;
+  Reader in(std::move(values));
+  GameRecord r;
+  const bool ok = in.I32(&r.Cash) && in.I16(&r.Bet) && in.I16(&r.HandsPlayed) &&
+                  in.I16(&r.GameId) && in.Flag(&r.DoubleOrNothing) && in.I16(&r.DoNOffers) &&
+                  in.Flag(&r.DoubleDraw) && in.I16(&r.Option) && in.I16(&r.Volume) &&
+                  in.I16(&r.Speed) && in.I16(&r.Pitch) && in.I16(&r.Cardback) &&
+                  in.Real(&r.Elapsed) && in.I16(&r.HandsWon) && in.I16(&r.DoNPlayed) &&
+                  in.I16(&r.DoNWon) && in.I32(&r.Background) && in.I32(&r.Text) &&
+                  in.I32(&r.PayoutTableText) && in.I16(&r.BetColour) && in.I16(&r.CashColour) &&
+                  in.I16(&r.CreditsColour) && in.I16(&r.DelayFactor) && in.I16(&r.SizeFactor) &&
+                  in.I16(&r.WipeNo) && in.Text(&r.Font) && in.Flag(&r.Flip) && in.Text(&r.Size) &&
+                  in.I16(&r.Steps) && in.Flag(&r.JackpotOn) && in.I32(&r.Jackpot);
+  if (!ok) {
+    if (error) *error = in.error();
+    return GameFileStatus::kDamaged;
+  }
+  if (!IsValidGame(r.GameId)) {
+    if (error) *error = "Invalid game number " + std::to_string(r.GameId);
+    return GameFileStatus::kDamaged;
+  }
+  *record = r;
+  return GameFileStatus::kOk;
+}
+
+GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
+                        const std::string& size) {
+  GameRecord r;
+  r.Cash = game.hand.Cash;
+  r.Bet = game.hand.Bet;
+  r.HandsPlayed = game.stats.HandsPlayed;
+  r.GameId = game.game_id;
+  r.DoubleOrNothing = game.options.double_or_nothing;
+  r.DoNOffers = game.stats.DoNOffers;
+  r.DoubleDraw = game.options.double_draw;
+  r.Option = o.Option;
+  r.Volume = o.Volume;
+  r.Speed = o.Speed;
+  r.Pitch = o.Pitch;
+  r.Cardback = o.Cardback;
+  r.Elapsed = game.stats.Elapsed;
+  r.HandsWon = game.stats.HandsWon;
+  r.DoNPlayed = game.stats.DoNPlayed;
+  r.DoNWon = game.stats.DoNWon;
+  r.Background = o.Background;
+  r.Text = o.Text;
+  r.PayoutTableText = o.PayoutTableText;
+  r.BetColour = o.BetColour;
+  r.CashColour = o.CashColour;
+  r.CreditsColour = o.CreditsColour;
+  r.DelayFactor = o.DelayFactor;
+  r.SizeFactor = o.SizeFactor;
+  r.WipeNo = o.WipeNo;
+  r.Font = o.Font;
+  r.Flip = game.options.flip;
+  r.Size = size;
+  r.Steps = o.Steps;
+  r.JackpotOn = game.options.jackpot;
+  r.Jackpot = game.Jackpot;
+  return r;
+}
+
+bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* error) {
+  return WriteFileAtomically(path, FormatGameFile(r), error);
+}
+
+GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = std::string("File not found: ") + std::strerror(errno);
+    return GameFileStatus::kDamaged;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ParseGameFile(ss.str(), record, error);
+}
+
+void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
+  o.Option = r.Option;
+  o.Volume = r.Volume;
+  o.Speed = r.Speed;
+  o.Pitch = r.Pitch;
+  o.Cardback = static_cast<int16_t>(std::clamp<int>(r.Cardback, 1, kCardBackCount));
+  o.Background = r.Background;
+  o.Text = r.Text;
+  o.PayoutTableText = r.PayoutTableText;
+  // A colour index below 0 becomes 0; one above 8 is taken as 8.
+  o.BetColour = static_cast<int16_t>(std::clamp<int>(r.BetColour, 0, 8));
+  o.CashColour = static_cast<int16_t>(std::clamp<int>(r.CashColour, 0, 8));
+  o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
+  o.DelayFactor = std::max<int16_t>(r.DelayFactor, 1);
+  o.SizeFactor = std::max<int16_t>(r.SizeFactor, 1);
+  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
+  o.Font = r.Font;
+  o.Flip = r.Flip;
+  o.DoubleDrawChecked = o.DoubleDrawOn = r.DoubleDraw;
+  o.DoubleOrNothing = r.DoubleOrNothing;
+  o.Steps = std::max<int16_t>(r.Steps, 0);
+  o.Jackpot = r.JackpotOn;
+}
+
+void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) {
+  game.hand.Cash = r.Cash;
+  game.hand.Bet = r.Bet;
+  game.stats.HandsPlayed = r.HandsPlayed;
+  game.options.double_or_nothing = r.DoubleOrNothing;
+  game.stats.DoNOffers = r.DoNOffers;
+  game.options.double_draw = r.DoubleDraw;
+  game.DoubleDraw = r.DoubleDraw;
+  game.stats.TimeCarried = r.Elapsed;
+  game.stats.Elapsed = r.Elapsed;
+  game.stats.HandsWon = r.HandsWon;
+  game.stats.DoNPlayed = r.DoNPlayed;
+  game.stats.DoNWon = r.DoNWon;
+  game.options.flip = r.Flip;
+  game.options.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
+  // The progressive jackpot option and amount.
+  game.SetJackpotOption(r.JackpotOn);
+  game.Jackpot = r.Jackpot;
+  // The saved game, without its spoken name.
+  game.SelectGame(r.GameId, /*speak=*/false);
+  game.RewriteJackpotCell();
+  // A loaded game goes on where it stood: the reset counts one more hand.
+  game.DoubleOrNothingOffered = game.DoubleOrNothingPick = false;
+  game.Win = 0;
+  game.stats.FirstReset = 0;
+  game.ReadyToDeal = true;
+  game.SecondDrawPending = false;
+  game.TurnCardsDown();
+  game.ResetRound();
+  game.RestartGameClock();
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,68 @@
+// Saved games: the two-line record, and Load, Save and New Game as operations on the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/settings.h"
+#include "core/poker_machine.h"
+
+namespace tarvolin {
+
+struct GameRecord {
+  // Line 1.
+  int32_t Cash = 1000;
+  int16_t Bet = 0;
+  int16_t HandsPlayed = 0;
+  int16_t GameId = 1;
+  bool DoubleOrNothing = false;
+  int16_t DoNOffers = 0;
+  bool DoubleDraw = false;
+  int16_t Option = 2;
+  int16_t Volume = 5, Speed = 9, Pitch = 3;
+  int16_t Cardback = 1;
+  double Elapsed = 0;  // days
+  int16_t HandsWon = 0, DoNPlayed = 0, DoNWon = 0;
+  // Line 2.
+  int32_t Background = kDarkGreen;
+  int32_t Text = kSystemWindowText;
+  int32_t PayoutTableText = kSystemWindowText;
+  int16_t BetColour = 0, CashColour = 0, CreditsColour = 0;
+  int16_t DelayFactor = 1, SizeFactor = 1, WipeNo = 31;
+  std::string Font = "Arial";
+  bool Flip = false;
+  std::string Size = "640X480";
+  int16_t Steps = 200;
+  bool JackpotOn = false;
+  int32_t Jackpot = 4000;
+};
+
+// The file's text: two lines, each ending in CR LF.
+std::string FormatGameFile(const GameRecord& r);
+
+enum class GameFileStatus { kOk, kEmpty, kDamaged };
+
+// Reads the whole record before anything is used, so a damaged file changes nothing.
+// `error` receives the description for the "Load Game: " message.
+GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::string* error);
+
+// The record of the running game with the presentation options and the current layout name.
+GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
+                        const std::string& size);
+
+// Saves atomically: a failed save leaves the previous file as it was.
+bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* error);
+
+// Reads the file; kEmpty for a file holding no values at all.
+GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::string* error);
+
+// What loading does to the game itself: the money, counters and options of the record, the
+// saved game set up without its spoken name, one more hand counted by the reset, and the
+// clock restarted. The presentation (size, colours, font, sound option) is the window's.
+void ApplyRecordToGame(const GameRecord& r, PokerMachine& game);
+
+// The presentation options a loaded record brings.
+void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o);
+
+}  // namespace tarvolin

@@ -1,0 +1,203 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "platform/ini_file.h"
+
+namespace tarvolin {
+namespace {
+
+const std::string kSettings = "Settings";
+const std::string kSound = "Sound";
+
+int16_t ReadAtLeast(const std::string& ini, const std::string& key, int16_t minimum,
+                    int16_t fallback) {
+  const int16_t v = ReadIniInt(kSettings, key, ini);
+  return v < minimum ? fallback : v;
+}
+
+int16_t ReadThreshold(const std::string& ini, const std::string& key) {
+  int16_t v = ReadIniInt(kSettings, key, ini);
+  if (v < 0) {
+    v = 20;
+    WriteIniString(kSettings, key, "20", ini);
+  }
+  return v;
+}
+
+// A colour index 0..8; hand-edited values beyond 8 are taken as 8.
+int16_t ReadDigitColour(const std::string& ini, const std::string& key) {
+  return static_cast<int16_t>(std::clamp<int>(ReadIniInt(kSettings, key, ini), 0, 8));
+}
+
+int32_t ReadColour(const std::string& ini, const std::string& key, int32_t fallback) {
+  std::string text = ReadIniString(kSettings, key, ini);
+  if (text.empty()) text = "-999";
+  int32_t v;
+  // Text that is no number takes the default as well, rather than stopping the start-up.
+  if (!ParseColourValue(text, &v) || v < 0) return fallback;
+  return v;
+}
+
+// A flag key of a menu check mark: nothing below -1 (missing); otherwise checked when non-zero.
+bool ReadCheck(const std::string& ini, const std::string& key, int16_t* raw = nullptr) {
+  const int16_t v = ReadIniInt(kSettings, key, ini);
+  if (raw) *raw = v;
+  return v >= -1 && v != 0;
+}
+
+void Write(const std::string& ini, const std::string& section, const std::string& key, long v) {
+  WriteIniString(section, key, std::to_string(v), ini);
+}
+
+}  // namespace
+
+bool ParseColourValue(const std::string& text, int32_t* value) {
+  std::string t;
+  for (char c : text) {
+    if (!std::isspace(static_cast<unsigned char>(c))) t += c;
+  }
+  if (t.empty()) return false;
+  long long v = 0;
+  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) {
+    if (t.size() > 10) return false;
+    for (size_t i = 2; i < t.size(); ++i) {
+      if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
+      v = v * 16 + (std::isdigit(static_cast<unsigned char>(t[i])) ? t[i] - '0'
+                                                                   : std::toupper(t[i]) - 'A' + 10);
+    }
+    *value = static_cast<int32_t>(static_cast<uint32_t>(v));  // &H80000008 is a system colour
+    return true;
+  }
+  size_t i = 0;
+  bool negative = false;
+  if (t[0] == '-' || t[0] == '+') negative = t[i++] == '-';
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    v = v * 10 + (t[i] - '0');
+    if (v > 0xFFFFFFFFLL) return false;
+  }
+  if (negative) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  *value = static_cast<int32_t>(v);
+  return true;
+}
+
+void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
+  o.DelayFactor = ReadAtLeast(ini, "DelayFactor", 1, 1);
+  o.SizeFactor = ReadAtLeast(ini, "SizeFactor", 1, 1);
+  o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, 31), 63);
+  o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
+  o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
+  o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kCardBackCount);
+}
+
+void ReadResourceThresholds(const std::string& ini, PresentationOptions& o) {
+  o.SysRes = ReadThreshold(ini, "SysRes");
+  o.GDIRes = ReadThreshold(ini, "GDIRes");
+  o.USERRes = ReadThreshold(ini, "USERRes");
+}
+
+void ReadDigitColours(const std::string& ini, PresentationOptions& o) {
+  o.CashColour = ReadDigitColour(ini, "Cash");
+  o.BetColour = ReadDigitColour(ini, "Bets");
+  o.CreditsColour = ReadDigitColour(ini, "Credits");
+}
+
+void ReadWindowSize(const std::string& ini, PresentationOptions& o) {
+  o.Resize = ReadIniString(kSettings, "Resize", ini);
+}
+
+void ReadExitFlags(const std::string& ini, PresentationOptions& o) {
+  // Any value at all ticks the item; only the missing key leaves it unticked.
+  o.SaveOptionsOnExit = ReadIniInt(kSettings, "SaveOptionsOnExit", ini) != -999 &&
+                        ReadIniInt(kSettings, "SaveOptionsOnExit", ini) != 0;
+  o.SaveSizeOnExit = ReadIniInt(kSettings, "SaveSizeOnExit", ini) != -999 &&
+                     ReadIniInt(kSettings, "SaveSizeOnExit", ini) != 0;
+}
+
+void ReadColours(const std::string& ini, PresentationOptions& o) {
+  o.Background = ReadColour(ini, "Background", kDarkGreen);
+  o.Text = ReadColour(ini, "Text", kSystemWindowText);
+  o.PayoutTableText = ReadColour(ini, "PayoutTableText", kSystemWindowText);
+}
+
+void ReadFont(const std::string& ini, PresentationOptions& o) {
+  o.Font = ReadIniString(kSettings, "Font", ini);
+  if (o.Font.empty()) o.Font = "Arial";
+}
+
+void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
+  int16_t raw;
+  o.DoubleDrawChecked = ReadCheck(ini, "DoubleDraw", &raw);
+  o.DoubleDrawOn = raw == -1;
+  o.DoubleOrNothing = ReadCheck(ini, "DoubleDown");
+  o.Flip = ReadCheck(ini, "Flip");
+  o.Steps = ReadAtLeast(ini, "Steps", 0, 200);
+}
+
+void ReadSoundOption(const std::string& ini, PresentationOptions& o) {
+  o.Option = ReadIniInt(kSound, "Option", ini);
+  if (o.Option < 1 || o.Option > 4) {
+    o.Option = 2;
+    Write(ini, kSound, "Option", 2);
+  }
+}
+
+void ReadSpeechSettings(const std::string& ini, PresentationOptions& o) {
+  auto read = [&](const char* key, int16_t fallback) {
+    const int16_t v = ReadIniInt(kSound, key, ini);
+    return v < 0 ? fallback : v;
+  };
+  o.Volume = read("Volume", 5);
+  o.Speed = read("Speed", 9);
+  o.Pitch = read("Pitch", 3);
+}
+
+void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
+  const int16_t v = ReadIniInt(kSettings, "ColorsWarning", ini);
+  o.ColorsWarningOff = v != -999 && v != 0;
+}
+
+void SaveOptions(const std::string& ini, const PresentationOptions& o) {
+  Write(ini, kSettings, "Background", o.Background);
+  Write(ini, kSettings, "Text", o.Text);
+  Write(ini, kSettings, "PayoutTableText", o.PayoutTableText);
+  Write(ini, kSettings, "Bets", o.BetColour);
+  Write(ini, kSettings, "Cash", o.CashColour);
+  Write(ini, kSettings, "Credits", o.CreditsColour);
+  Write(ini, kSettings, "DelayFactor", o.DelayFactor);
+  Write(ini, kSettings, "SizeFactor", o.SizeFactor);
+  Write(ini, kSettings, "WipeNo", o.WipeNo);
+  Write(ini, kSettings, "Steps", o.Steps);
+  Write(ini, kSettings, "Cardback", o.Cardback);
+  WriteIniString(kSettings, "Font", o.Font, ini);
+  WriteIniString(kSettings, "DoubleDraw", FlagText(o.DoubleDrawChecked), ini);
+  WriteIniString(kSettings, "DoubleDown", FlagText(o.DoubleOrNothing), ini);
+  WriteIniString(kSettings, "Flip", FlagText(o.Flip), ini);
+  Write(ini, kSettings, "FastEffects", o.FastEffects);
+  Write(ini, kSettings, "SlowEffects", o.SlowEffects);
+  Write(ini, kSound, "Option", o.Option);
+  Write(ini, kSound, "Volume", o.Volume);
+  Write(ini, kSound, "Speed", o.Speed);
+  Write(ini, kSound, "Pitch", o.Pitch);
+}
+
+void SaveSize(const std::string& ini, const std::string& size) {
+  WriteIniString(kSettings, "Resize", size, ini);
+}
+
+void WriteExitSettings(const std::string& ini, const PresentationOptions& o) {
+  Write(ini, kSettings, "Steps", o.Steps);
+  WriteIniString(kSettings, "SaveOptionsOnExit", FlagText(o.SaveOptionsOnExit), ini);
+  WriteIniString(kSettings, "SaveSizeOnExit", FlagText(o.SaveSizeOnExit), ini);
+}
+
+void WriteColorsWarning(const std::string& ini, bool off) {
+  WriteIniString(kSettings, "ColorsWarning", FlagText(off), ini);
+}
+
+}  // namespace tarvolin

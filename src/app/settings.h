@@ -1,0 +1,69 @@
+// The options kept in the settings file: their defaults, the rules applied when they are read,
+// and the Save Options, Save Size and exit writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarvolin {
+
+// Colours are 32-bit values as the settings and game files hold them: 0x00BBGGRR, or a system
+// colour with the top bit set.
+inline constexpr int32_t kDarkGreen = 0x008000;
+inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008u);
+inline constexpr int kCardBackCount = 12;
+
+// Everything the presentation keeps between games and in game files.
+struct PresentationOptions {
+  int16_t DelayFactor = 1;
+  int16_t SizeFactor = 1;
+  int16_t WipeNo = 31;
+  int16_t FastEffects = 0;
+  int16_t SlowEffects = 0;
+  int16_t Cardback = 1;
+  int16_t SysRes = 20, GDIRes = 20, USERRes = 20;
+  int16_t CashColour = 0, BetColour = 0, CreditsColour = 0;  // 0..8 each
+  std::string Resize;                                        // as read; "640X480", ...
+  bool SaveOptionsOnExit = false, SaveSizeOnExit = false;
+  int32_t Background = kDarkGreen;
+  int32_t Text = kSystemWindowText;
+  int32_t PayoutTableText = kSystemWindowText;
+  std::string Font = "Arial";
+  bool DoubleDrawChecked = false;  // the check mark of Double Draw
+  bool DoubleDrawOn = false;       // the Double Draw flag itself: only a stored -1 sets it
+  bool DoubleOrNothing = false;
+  bool Flip = false;
+  int16_t Steps = 200;
+  int16_t Option = 2;  // the Sound menu's state, 1..4
+  int16_t Volume = 5, Speed = 9, Pitch = 3;
+  bool ColorsWarningOff = false;
+  bool Jackpot = false;  // not a setting; kept here because game files carry it
+};
+
+// Reading at start-up, in the order the start-up calls them. Keys whose rules say so are
+// written back at once.
+void ReadEffectSettings(const std::string& ini, PresentationOptions& o);
+void ReadResourceThresholds(const std::string& ini, PresentationOptions& o);
+void ReadDigitColours(const std::string& ini, PresentationOptions& o);
+void ReadWindowSize(const std::string& ini, PresentationOptions& o);
+void ReadExitFlags(const std::string& ini, PresentationOptions& o);
+void ReadColours(const std::string& ini, PresentationOptions& o);
+void ReadFont(const std::string& ini, PresentationOptions& o);
+void ReadGameOptions(const std::string& ini, PresentationOptions& o);  // Double Draw .. Steps
+void ReadSoundOption(const std::string& ini, PresentationOptions& o);
+void ReadSpeechSettings(const std::string& ini, PresentationOptions& o);
+void ReadColorsWarning(const std::string& ini, PresentationOptions& o);
+
+// A colour key's text as a 32-bit value; nothing for text that is not a number. Decimal, or
+// hexadecimal after "&H".
+bool ParseColourValue(const std::string& text, int32_t* value);
+
+void SaveOptions(const std::string& ini, const PresentationOptions& o);
+void SaveSize(const std::string& ini, const std::string& size);  // "" when no size is ticked
+void WriteExitSettings(const std::string& ini, const PresentationOptions& o);
+void WriteColorsWarning(const std::string& ini, bool off);
+
+// "-1" and "0".
+inline std::string FlagText(bool on) { return on ? "-1" : "0"; }
+
+}  // namespace tarvolin

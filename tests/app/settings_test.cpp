@@ -1,0 +1,126 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ini_file.h"
+#include "support/support.h"
+
+namespace tarvolin {
+namespace {
+
+using test::TempFolder;
+using test::WriteWholeFile;
+
+PresentationOptions ReadAll(const std::string& ini) {
+  PresentationOptions o;
+  ReadEffectSettings(ini, o);
+  ReadResourceThresholds(ini, o);
+  ReadDigitColours(ini, o);
+  ReadWindowSize(ini, o);
+  ReadExitFlags(ini, o);
+  ReadColours(ini, o);
+  ReadFont(ini, o);
+  ReadGameOptions(ini, o);
+  ReadSoundOption(ini, o);
+  ReadSpeechSettings(ini, o);
+  ReadColorsWarning(ini, o);
+  return o;
+}
+
+TEST(Settings, AnEmptyFolderGivesTheDefaultsAndWritesTheKeysThatAreWrittenAtOnce) {
+  TempFolder dir;
+  const std::string ini = dir.file("TARVOLIN.INI");
+  PresentationOptions o = ReadAll(ini);
+  EXPECT_EQ(o.DelayFactor, 1);
+  EXPECT_EQ(o.SizeFactor, 1);
+  EXPECT_EQ(o.WipeNo, 31);
+  EXPECT_EQ(o.Cardback, 1);
+  EXPECT_EQ(o.Steps, 200);
+  EXPECT_EQ(o.Background, 0x008000);
+  EXPECT_EQ(o.Text, static_cast<int32_t>(0x80000008u));
+  EXPECT_EQ(o.Font, "Arial");
+  EXPECT_FALSE(o.SaveOptionsOnExit);
+  EXPECT_FALSE(o.DoubleDrawChecked);
+  EXPECT_EQ(o.Option, 2);
+  EXPECT_EQ(o.Volume, 5);
+  EXPECT_EQ(o.Speed, 9);
+  EXPECT_EQ(o.Pitch, 3);
+  for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
+  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
+  EXPECT_EQ(ReadIniString("Settings", "Font", ini), "");  // only written by Save Options
+}
+
+TEST(Settings, ReadingAppliesEachKeysRule) {
+  TempFolder dir;
+  const std::string ini = dir.file("TARVOLIN.INI");
+  WriteWholeFile(ini,
+                 "[Settings]\nSysRes=0\nCardback=0\nWipeNo=-5\nDelayFactor=0\nBackground=0\n"
+                 "Text=not a colour\nPayoutTableText=&HFF\nBets=-3\nCash=11\nCredits=4\n"
+                 "SaveOptionsOnExit=7\nDoubleDraw=1\nDoubleDown=-1\nFlip=0\nSteps=0\n"
+                 "ColorsWarning=-1\nFont=Courier New\n[Sound]\nOption=9\nVolume=0\n");
+  PresentationOptions o = ReadAll(ini);
+  EXPECT_EQ(o.SysRes, 0);  // 0 stays 0
+  EXPECT_EQ(o.Cardback, 1);
+  EXPECT_EQ(o.WipeNo, 31);
+  EXPECT_EQ(o.DelayFactor, 1);
+  EXPECT_EQ(o.Background, 0);  // black stays black
+  EXPECT_EQ(o.Text, static_cast<int32_t>(0x80000008u));  // text that is no number: the default
+  EXPECT_EQ(o.PayoutTableText, 0xFF);
+  EXPECT_EQ(o.BetColour, 0);
+  EXPECT_EQ(o.CashColour, 8);
+  EXPECT_EQ(o.CreditsColour, 4);
+  EXPECT_TRUE(o.SaveOptionsOnExit);
+  EXPECT_FALSE(o.SaveSizeOnExit);
+  EXPECT_TRUE(o.DoubleDrawChecked);  // ticked, yet only -1 switches Double Draw on
+  EXPECT_FALSE(o.DoubleDrawOn);
+  EXPECT_TRUE(o.DoubleOrNothing);
+  EXPECT_FALSE(o.Flip);
+  EXPECT_EQ(o.Steps, 0);
+  EXPECT_TRUE(o.ColorsWarningOff);
+  EXPECT_EQ(o.Font, "Courier New");
+  EXPECT_EQ(o.Option, 2);
+  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
+  EXPECT_EQ(o.Volume, 0);
+}
+
+TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
+  TempFolder dir;
+  const std::string ini = dir.file("TARVOLIN.INI");
+  PresentationOptions o;
+  o.Background = 255;
+  o.BetColour = 4;
+  o.WipeNo = 40;
+  o.Font = "DejaVu Sans";
+  o.DoubleDrawChecked = o.DoubleDrawOn = true;
+  o.Flip = true;
+  o.Option = 3;
+  o.Pitch = 7;
+  SaveOptions(ini, o);
+  EXPECT_EQ(ReadIniKeys("Settings", ini),
+            (std::vector<std::string>{"Background", "Text", "PayoutTableText", "Bets", "Cash",
+                                      "Credits", "DelayFactor", "SizeFactor", "WipeNo", "Steps",
+                                      "Cardback", "Font", "DoubleDraw", "DoubleDown", "Flip",
+                                      "FastEffects", "SlowEffects"}));
+  EXPECT_EQ(ReadIniKeys("Sound", ini), (std::vector<std::string>{"Option", "Volume", "Speed", "Pitch"}));
+  EXPECT_EQ(ReadIniString("Settings", "DoubleDraw", ini), "-1");
+  EXPECT_EQ(ReadIniString("Settings", "Text", ini), "-2147483640");
+  PresentationOptions back = ReadAll(ini);
+  EXPECT_EQ(back.Background, 255);
+  EXPECT_EQ(back.BetColour, 4);
+  EXPECT_EQ(back.WipeNo, 40);
+  EXPECT_EQ(back.Font, "DejaVu Sans");
+  EXPECT_TRUE(back.DoubleDrawOn);
+  EXPECT_TRUE(back.Flip);
+  EXPECT_EQ(back.Option, 3);
+  EXPECT_EQ(back.Pitch, 7);
+  EXPECT_EQ(back.Text, static_cast<int32_t>(0x80000008u));
+  SaveSize(ini, "800X600");
+  o.SaveSizeOnExit = true;
+  WriteExitSettings(ini, o);
+  EXPECT_EQ(ReadIniString("Settings", "Resize", ini), "800X600");
+  EXPECT_EQ(ReadIniString("Settings", "SaveSizeOnExit", ini), "-1");
+  EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "0");
+}
+
+}  // namespace
+}  // namespace tarvolin
