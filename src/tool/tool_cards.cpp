@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/card_pictures.h"
+#include "effects/led_digits.h"
 #include "tool/tool_commands.h"
 
 namespace tarvolin::tool {
@@ -54,8 +55,12 @@ int Cards(const std::vector<std::string>& args) {
   const int columns = 13;
   const int faceRows = 5;  // four suits, then the placeholder and the jokers
   const int backRows = 1;
-  const int sheetW = gap + columns * (size.width() + gap);
-  const int sheetH = gap + (faceRows + backRows) * (size.height() + gap);
+  // The digit strips at the scale of the cards: 13 x 23 cells beside a 72 x 100 card.
+  const QSize cell(std::max(4, size.width() * 13 / 72), std::max(6, size.height() * 23 / 100));
+  const int stripW = cell.width() * kLedColumns, stripH = cell.height() * kLedRows;
+  const int sheetW = std::max(gap + columns * (size.width() + gap), gap + 3 * (stripW + gap));
+  const int cardsH = gap + (faceRows + backRows) * (size.height() + gap);
+  const int sheetH = cardsH + 2 * (stripH + gap);
   QImage sheet(sheetW, sheetH, QImage::Format_RGB32);
   sheet.fill(QColor(0x00, 0x80, 0x00));
   QPainter p(&sheet);
@@ -67,6 +72,11 @@ int Cards(const std::vector<std::string>& args) {
   put(4, 1, CardFace(53, size));
   put(4, 2, CardFace(54, size));
   for (int back = 1; back <= kCardBackCount; ++back) put(5, back - 1, CardBack(back, size));
+  for (int e = 0; e < kLedStripElements; ++e) {
+    const int x = gap + e * (stripW + gap);
+    p.drawImage(x, cardsH, DrawLedStrip(LedStrip::kDigits, e, cell));
+    p.drawImage(x, cardsH + stripH + gap, DrawLedStrip(LedStrip::kPunctuation, e, cell));
+  }
   p.end();
   if (!sheet.save(QString::fromStdString(out), "PNG")) {
     std::fprintf(stderr, "cards: cannot write '%s'\n", out.c_str());
