@@ -8,6 +8,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
   xvfb xauth xdotool
 )
 missing=()
