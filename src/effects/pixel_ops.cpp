@@ -58,6 +58,16 @@ void StretchPixels(const PixelView& dst, int dx, int dy, int dw, int dh, const P
     fy = int64_t{sy} - cy0;
   }
 
+  if (sw == dw) {  // rows only: whole spans move unchanged (the vertical squeezes and stretches)
+    const int64_t cx0 = std::max<int64_t>(x0, dx - fx), cx1 = std::min<int64_t>(x1, dx - fx + from.width);
+    for (int64_t y = y0; y < y1 && cx0 < cx1; ++y) {
+      const int64_t syy = fy + Sample(y - dy, dh, sh);
+      if (syy < 0 || syy >= from.height) continue;
+      std::memcpy(dst.row(static_cast<int>(y)) + cx0, from.row(static_cast<int>(syy)) + (cx0 - dx + fx),
+                  static_cast<size_t>(cx1 - cx0) * sizeof(uint32_t));
+    }
+    return;
+  }
   std::vector<int64_t> columns(static_cast<size_t>(x1 - x0));
   for (int64_t x = x0; x < x1; ++x) columns[x - x0] = fx + Sample(x - dx, dw, sw);
   for (int64_t y = y0; y < y1; ++y) {
