@@ -1,0 +1,25 @@
+// The user's card transition settings, shared by the engine, its dialogs and the settings file.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvolin {
+
+// Effect numbers: 0 and 32 are "No Effect", 30/62 a random effect for every card, 31/63 one
+// random effect per deal or draw; 1..29 are the fast effects and 33..61 the slow ones.
+inline constexpr int kNoEffectFast = 0;
+inline constexpr int kRandomEveryCardFast = 30;
+inline constexpr int kRandomEveryDealFast = 31;
+inline constexpr int kNoEffectSlow = 32;
+inline constexpr int kRandomEveryCardSlow = 62;
+inline constexpr int kRandomEveryDealSlow = 63;
+
+struct EffectSettings {
+  int16_t WipeNo = kRandomEveryDealFast;  // 0..63
+  int16_t SizeFactor = 1;                 // 1..5: grain of strips, steps and blocks
+  int16_t DelayFactor = 1;                // 1..50: multiplier of every wait
+  bool FastEffects = false;  // random modes of the fast list draw fast effects only
+  bool SlowEffects = false;  // random modes of the slow list draw slow effects only
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,20 @@
+#include "effects/wipe_delay.h"
+
+#include "platform/program_folder.h"
+
+namespace tarvolin {
+
+void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units) {
+  if (units <= 0) return;
+  // Read on every wait (a getenv) rather than cached, so tests may switch it.
+  if (InstantWaits()) return;
+  const auto until = since + kWipeDelayUnit * units;
+  // A spin on the clock rather than a counted loop: the unit is then the same on every machine
+  // and at every optimisation level, and the ratios between effects and Delay Factors hold.
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+void WipeDelay(int32_t units) { WipeDelayFrom(std::chrono::steady_clock::now(), units); }
+
+}  // namespace tarvolin

@@ -1,0 +1,22 @@
+// The busy wait that paces the card transitions, and its one calibrated unit.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace tarvolin {
+
+// One wipe-delay unit. Effects wait between 1 and 2000 units a step, times the Delay Factor; at
+// this unit a typical fast effect takes a few tenths of a second on a 72 x 100 card at Delay
+// Factor 1, and the slowest single wait (2000 x 50 units) is one and a half seconds.
+inline constexpr std::chrono::nanoseconds kWipeDelayUnit{15'000};
+
+// Busy-waits `units` x kWipeDelayUnit on the calling thread, processing nothing; zero or less
+// returns at once, and so does every wait while TARVOLIN_INSTANT is set (automated tests).
+void WipeDelay(int32_t units);
+
+// As WipeDelay, counted from `since` rather than from now, so that the time spent showing a
+// step is part of its wait instead of coming on top of it.
+void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units);
+
+}  // namespace tarvolin

@@ -1,0 +1,96 @@
+// tarvolin-tool effect: renders one card transition to a PNG file per step.
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "effects/sample_pictures.h"
+#include "effects/wipe_engine.h"
+#include "tool/tool_commands.h"
+
+namespace tarvolin::tool {
+namespace {
+
+int ParseInt(const std::string& text, int lo, int hi, const char* what) {
+  size_t used = 0;
+  int v = 0;
+  try {
+    v = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size() || v < lo || v > hi)
+    throw std::runtime_error(std::string(what) + " must be a whole number from " +
+                             std::to_string(lo) + " to " + std::to_string(hi) + ", not '" + text +
+                             "'");
+  return v;
+}
+
+QImage ToQImage(const PixelImage& img) {
+  QImage q(img.width(), img.height(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(q.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) row[x] = img.at(x, y);
+  }
+  return q;
+}
+
+int RenderEffect(const std::vector<std::string>& args) {
+  int effect = -1, width = 72, height = 100, sizeFactor = 1;
+  std::string frames;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::runtime_error(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--size") {
+      const std::string v = value();
+      const auto x = v.find_first_of("xX");
+      if (x == std::string::npos) throw std::runtime_error("--size takes WxH, not '" + v + "'");
+      width = ParseInt(v.substr(0, x), 1, 4096, "the width");
+      height = ParseInt(v.substr(x + 1), 1, 4096, "the height");
+    } else if (a == "--frames") {
+      frames = value();
+    } else if (a == "--size-factor") {
+      sizeFactor = ParseInt(value(), 1, 5, "--size-factor");
+    } else if (effect < 0 && !a.empty() && a[0] != '-') {
+      effect = ParseInt(a, 0, 63, "the effect number");
+    } else {
+      throw std::runtime_error("unexpected argument '" + a + "'");
+    }
+  }
+  if (effect < 0) throw std::runtime_error("give the effect number (0..63)");
+  if (frames.empty()) throw std::runtime_error("give the folder for the frames with --frames DIR");
+  std::filesystem::create_directories(frames);
+
+  EffectSettings settings;
+  settings.SizeFactor = static_cast<int16_t>(sizeFactor);
+  int count = 0;
+  auto save = [&](const PixelImage& img, const std::string& name) {
+    const std::string path = (std::filesystem::path(frames) / name).string();
+    if (!ToQImage(img).save(QString::fromStdString(path), "PNG"))
+      throw std::runtime_error("cannot write " + path);
+  };
+  MemoryWipeSurface surface(SampleFace(width, height), SampleBack(width, height),
+                            [&](const PixelImage& dst, int32_t) {
+                              char name[32];
+                              std::snprintf(name, sizeof name, "frame_%05d.png", count++);
+                              save(dst, name);
+                            });
+  auto gen = std::make_shared<std::mt19937>(std::random_device{}());
+  PlayWipe(surface, effect, settings, [gen] { return (*gen)() / 4294967296.0; });
+  save(surface.destination(), "final.png");
+  std::printf("%d \"%s\": %d frames and final.png in %s\n", effect, WipeCaption(effect).c_str(),
+              count, frames.c_str());
+  return 0;
+}
+
+CommandRegistration reg("effect", "effect N --size WxH --frames DIR [--size-factor S]",
+                        &RenderEffect);
+
+}  // namespace
+}  // namespace tarvolin::tool
