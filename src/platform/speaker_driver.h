@@ -25,7 +25,8 @@ inline constexpr int kSoundBadState = -16;
 inline constexpr int kSoundBadVoice = -17;
 inline constexpr int kSoundNotStarted = -18;
 
-// WaitSoundState's states: the queue has played, or fallen below its threshold (which is 0).
+// WaitSoundState's states: the queue has played, or it is down to its last moments (below its
+// threshold), early enough to queue what follows without a gap.
 inline constexpr int16_t kQueueEmpty = 0;
 inline constexpr int16_t kThreshold = 1;
 inline constexpr int16_t kAllThreshold = 2;
@@ -60,7 +61,8 @@ class VoiceQueueDriver {
   virtual int SetVoiceSound(int voice, int32_t frequency, int16_t duration) = 0;
   // Starts playing the queue; the call returns at once.
   virtual int StartSound() = 0;
-  // Blocks until the queue reaches `state`; 0 then.
+  // Blocks until the queue reaches `state`; 0 then. Never blocks for long past the queue's
+  // length, whether or not anything plays it.
   virtual int WaitSoundState(int16_t state) = 0;
 };
 

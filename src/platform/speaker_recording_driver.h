@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class RecordingVoiceQueueDriver : public VoiceQueueDriver {
     int64_t hz;
     int64_t duration;
     bool operator==(const Tone&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Tone& t) {
+      return os << "(" << t.hz << " Hz, " << t.duration << ")";
+    }
   };
 
   // What SetVoiceQueueSize answers for a size; accepts every size unless set.

@@ -14,7 +14,11 @@ namespace {
 constexpr double kStaccatoShare = 0.75;
 // A wait gives up this long after the queue should have played (a stalled device, or an
 // offline rendering that nobody drives), so that the game never hangs on the speaker.
-constexpr auto kWaitGrace = std::chrono::milliseconds(1000);
+constexpr auto kWaitGrace = std::chrono::milliseconds(500);
+// The threshold states return while this much is still to play: the mixer takes a whole device
+// buffer at a time, so a caller that queues tone by tone (the jackpot sweep) must queue the
+// next one before the last is taken, or every tone would be followed by a gap.
+constexpr int64_t kThresholdFrames = 512;
 
 }  // namespace
 
@@ -131,7 +135,8 @@ int SpeakerSoundDriver::WaitSoundState(int16_t state) {
     return kSoundOk;
   }
   const auto remaining = std::chrono::microseconds(voice_->RemainingFrames() * 1'000'000 / kMixRate);
-  if (!voice_->WaitUntilIdle(std::chrono::steady_clock::now() + remaining + kWaitGrace)) {
+  const int64_t left = state == kQueueEmpty ? 0 : kThresholdFrames;
+  if (!voice_->WaitUntilRemainingAtMost(left, std::chrono::steady_clock::now() + remaining + kWaitGrace)) {
     voice_->Clear();
     voice_->Start();
   }

@@ -47,7 +47,7 @@ void SpeakerVoice::MixInto(float* out, int frames) {
     out[2 * i] += filtered_;
     out[2 * i + 1] += filtered_;
   }
-  if (!was_idle && IdleLocked()) idle_changed_.notify_all();
+  if (!was_idle) played_.notify_all();
 }
 
 void SpeakerVoice::Enqueue(const SpeakerTone& tone) {
@@ -74,7 +74,7 @@ void SpeakerVoice::Clear() {
     started_ = false;
     first_frame_pending_ = false;
   }
-  idle_changed_.notify_all();
+  played_.notify_all();
 }
 
 bool SpeakerVoice::Idle() const {
@@ -87,16 +87,23 @@ size_t SpeakerVoice::QueuedTones() const {
   return queue_.size() + (current_ ? 1 : 0);
 }
 
-int64_t SpeakerVoice::RemainingFrames() const {
-  std::lock_guard lock(mutex_);
+int64_t SpeakerVoice::RemainingLocked() const {
   int64_t n = current_ ? current_left_ : 0;
   for (const auto& t : queue_) n += t.frames;
   return n;
 }
 
-bool SpeakerVoice::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) const {
+int64_t SpeakerVoice::RemainingFrames() const {
+  std::lock_guard lock(mutex_);
+  return RemainingLocked();
+}
+
+bool SpeakerVoice::WaitUntilRemainingAtMost(int64_t frames,
+                                            std::chrono::steady_clock::time_point deadline) const {
   std::unique_lock lock(mutex_);
-  return idle_changed_.wait_until(lock, deadline, [this] { return IdleLocked(); });
+  return played_.wait_until(lock, deadline, [&] {
+    return frames <= 0 ? IdleLocked() : RemainingLocked() <= frames;
+  });
 }
 
 std::optional<std::chrono::steady_clock::time_point> SpeakerVoice::FirstFrameAfterStart() const {

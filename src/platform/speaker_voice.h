@@ -43,17 +43,19 @@ class SpeakerVoice : public AudioVoice {
   size_t QueuedTones() const;
   // Frames still to play, of the sounding tone and the queue.
   int64_t RemainingFrames() const;
-  // Blocks until the queue has played or `deadline` has passed; true when it has played.
-  bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline) const;
+  // Blocks until at most `frames` frames are left to play (0: the queue has played) or
+  // `deadline` has passed; true when so few are left.
+  bool WaitUntilRemainingAtMost(int64_t frames, std::chrono::steady_clock::time_point deadline) const;
 
   // When the first frame after the latest Start was mixed (for latency measurements).
   std::optional<std::chrono::steady_clock::time_point> FirstFrameAfterStart() const;
 
  private:
   bool IdleLocked() const { return !current_ && queue_.empty(); }
+  int64_t RemainingLocked() const;
 
   mutable std::mutex mutex_;
-  mutable std::condition_variable idle_changed_;
+  mutable std::condition_variable played_;
   std::deque<SpeakerTone> queue_;
   std::optional<SpeakerTone> current_;
   int64_t current_left_ = 0;
