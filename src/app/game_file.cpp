@@ -239,7 +239,7 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.Volume = r.Volume;
   o.Speed = r.Speed;
   o.Pitch = r.Pitch;
-  o.Cardback = static_cast<int16_t>(std::clamp<int>(r.Cardback, 1, kCardBackCount));
+  o.Cardback = static_cast<int16_t>(std::clamp<int>(r.Cardback, 1, kSettingsCardBacks));
   o.Background = r.Background;
   o.Text = r.Text;
   o.PayoutTableText = r.PayoutTableText;

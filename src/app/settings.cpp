@@ -92,7 +92,7 @@ void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
   o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, 31), 63);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
   o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
-  o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kCardBackCount);
+  o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kSettingsCardBacks);
 }
 
 void ReadResourceThresholds(const std::string& ini, PresentationOptions& o) {

@@ -11,7 +11,7 @@ namespace tarvolin {
 // colour with the top bit set.
 inline constexpr int32_t kDarkGreen = 0x008000;
 inline constexpr int32_t kSystemWindowText = static_cast<int32_t>(0x80000008u);
-inline constexpr int kCardBackCount = 12;
+inline constexpr int kSettingsCardBacks = 12;
 
 // Everything the presentation keeps between games and in game files.
 struct PresentationOptions {
