@@ -1,32 +1,12 @@
 #include "effects/wipe_view.h"
 
-#include <dlfcn.h>
-
-#include <QGuiApplication>
 #include <QPainter>
 #include <QWindow>
 
+#include "effects/display_flush.h"
 #include "effects/wipe_delay.h"
 
 namespace tarvolin {
-namespace {
-
-// Under X11, repaint() hands the pixels to the X server's output buffer; they reach the screen
-// only when that buffer is flushed, which normally happens when the event loop next runs. An
-// effect runs without the event loop, so it flushes the connection itself. libxcb is already
-// loaded by Qt's xcb platform plugin; looking the call up avoids linking it for other platforms.
-void FlushDisplayConnection() {
-  static const bool isX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-  if (!isX11) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  using FlushFn = int (*)(void*);
-  static const auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "xcb_flush"));
-  if (flush != nullptr && x11->connection() != nullptr) flush(x11->connection());
-}
-
-}  // namespace
-
 WipeView::WipeView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -40,7 +20,7 @@ void WipeView::setImage(const QImage& image) {
 void WipeView::present() {
   if (!isVisible()) return;
   repaint();
-  FlushDisplayConnection();
+  FlushDisplay();
 }
 
 void WipeView::paintEvent(QPaintEvent*) {

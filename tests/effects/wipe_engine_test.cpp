@@ -262,6 +262,12 @@ TEST(PickWipe, RandomModesDrawFromTheirLists) {
   s.SlowEffects = false;
   s.FastEffects = true;
   EXPECT_EQ(Draws(s, 8000, 4), all);
+
+  // The dialogs' Test button: any of the 58 whatever the list switches say.
+  std::set<int> tested;
+  auto rnd = SeededRandom(6);
+  for (int i = 0; i < 8000; ++i) tested.insert(DrawRandomWipe(-1, s, rnd));
+  EXPECT_EQ(tested, all);
 }
 
 TEST(PickWipe, FixedNumbersAndNoEffectPassThrough) {

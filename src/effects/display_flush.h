@@ -1,0 +1,10 @@
+// Pushes what has been painted to the display server while the event loop is not running.
+#pragma once
+
+namespace tarvolin {
+
+// After a synchronous repaint(), makes sure the pixels leave the program now rather than when
+// the event loop next runs. Processes no event.
+void FlushDisplay();
+
+}  // namespace tarvolin

@@ -1,0 +1,26 @@
+// The exploding-window animation shown before every dialog, and the helpers that open one.
+#pragma once
+
+#include <QRect>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace tarvolin {
+
+// The n rectangles that grow from the centre of `window` to its full outline; the last one is
+// the window's own rectangle. Empty for n <= 0.
+std::vector<QRect> ExplodeRects(const QRect& window, int n);
+
+// Draws the rectangles for a window that is positioned but not yet shown, filled with its
+// background colour and outlined in black, on a frameless, input-less overlay over a picture of
+// the screen beneath (without a compositor a translucent window would not be see-through).
+// The overlay is gone when this returns. Returns the number of rectangles drawn.
+int ExplodeWindow(QWidget& window, int steps);
+
+// What every dialog does when it opens: the animation, then the dialog (modal, or shown).
+int ExecExploding(QDialog& dialog, int steps);
+void ShowExploding(QWidget& window, int steps);
+
+}  // namespace tarvolin
