@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "core/card.h"
@@ -42,7 +43,7 @@ void Weave(QPainter& p, const QColor& ground, const QColor& light, const QColor&
       for (int k = 0; k < 2; ++k) {
         QRectF r = across ? QRectF(o.x() + 0.3, o.y() + k * band + 0.35, cell - 0.6, band - 0.7)
                           : QRectF(o.x() + k * band + 0.35, o.y() + 0.3, band - 0.7, cell - 0.6);
-        QLinearGradient g(across ? r.topLeft() : r.topLeft(), across ? r.bottomLeft() : r.topRight());
+        QLinearGradient g(r.topLeft(), across ? r.bottomLeft() : r.topRight());
         g.setColorAt(0, light.lighter(125));
         g.setColorAt(0.5, light);
         g.setColorAt(1, shade);
@@ -468,11 +469,11 @@ void Seashell(QPainter& p) {
   QPainterPath shell;
   shell.moveTo(hinge);
   for (int i = 0; i <= ribs; ++i) {
-    const double a = (200 + i * (140.0 / ribs)) * M_PI / 180;
+    const double a = (200 + i * (140.0 / ribs)) * std::numbers::pi / 180;
     const QPointF tip = hinge + QPointF(std::cos(a) * r, std::sin(a) * r);
     if (i == 0) shell.lineTo(tip);
     else {
-      const double mid = (200 + (i - 0.5) * (140.0 / ribs)) * M_PI / 180;
+      const double mid = (200 + (i - 0.5) * (140.0 / ribs)) * std::numbers::pi / 180;
       shell.quadTo(hinge + QPointF(std::cos(mid) * (r + 4), std::sin(mid) * (r + 4)), tip);
     }
   }
@@ -486,7 +487,7 @@ void Seashell(QPainter& p) {
   p.drawPath(shell);
   p.setPen(QPen(QColor(0xB0, 0x48, 0x38), 0.6));
   for (int i = 1; i < ribs; ++i) {
-    const double a = (200 + i * (140.0 / ribs)) * M_PI / 180;
+    const double a = (200 + i * (140.0 / ribs)) * std::numbers::pi / 180;
     p.drawLine(hinge, hinge + QPointF(std::cos(a) * r, std::sin(a) * r));
   }
   p.setPen(QPen(QColor(255, 255, 255, 120), 0.8));
@@ -746,10 +747,7 @@ constexpr Design kDesigns[kCardBackCount] = {Woven1, Woven2, Fish1,  Fish2,  Vin
 }  // namespace
 
 QImage DrawCardBack(int backNumber, QSize size) {
-  if (size.width() < 1 || size.height() < 1 || size.width() > kMaxCardPictureSide ||
-      size.height() > kMaxCardPictureSide) {
-    return {};
-  }
+  if (!UsableCardSize(size)) return {};
   backNumber = ValidCardBack(backNumber);
   QImage img = BlankCard(size);
   QPainter p(&img);

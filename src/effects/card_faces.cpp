@@ -278,7 +278,7 @@ void Beard(QPainter& p) {
   p.drawEllipse(QPointF(22, 18.3), 1.4, 0.55);
 }
 
-void HeldThing(QPainter& p, int rank, const CourtColours& k) {
+void HeldThing(QPainter& p, int rank) {
   p.setPen(QPen(kInk, 0.5));
   if (rank == 13) {
     // A sword held upright.
@@ -319,7 +319,6 @@ void HeldThing(QPainter& p, int rank, const CourtColours& k) {
     p.setBrush(QColor(0xD8, 0xDC, 0xE4));
     p.drawPath(blade);
   }
-  (void)k;
   p.setBrush(kSkin);
   p.setPen(QPen(kInk, 0.5));
   p.drawEllipse(rank == 13 ? QPointF(38, 30) : QPointF(rank == 12 ? 8.5 : 6.8, 30), 2.2, 1.8);
@@ -327,7 +326,7 @@ void HeldThing(QPainter& p, int rank, const CourtColours& k) {
 
 void PaintCourtHalf(QPainter& p, int rank, int suit, const CourtColours& k) {
   Robe(p, k, rank == 13);
-  HeldThing(p, rank, k);
+  HeldThing(p, rank);
   Hair(p, rank);
   Face(p, QPointF(22, 14.5), 6.0, 7.4);
   if (rank == 13) Beard(p);
@@ -447,7 +446,6 @@ void PaintJester(QPainter& p, const Card& c, const QColor& a, const QColor& b) {
   p.setBrush(kGold);
   p.drawRect(QRectF(15.5, 19.5, 13, 2.2));
   for (QPointF bell : {QPointF(3, 18.5), QPointF(22, 2), QPointF(41, 18.5)}) p.drawEllipse(bell, 1.8, 1.8);
-  // Legs and shoes.
   p.restore();
 }
 
@@ -514,10 +512,7 @@ void PaintPlaceholder(QPainter& p, QSize size, const Card& c) {
 }  // namespace
 
 QImage DrawCardFace(int code, QSize size) {
-  if (size.width() < 1 || size.height() < 1 || size.width() > kMaxCardPictureSide ||
-      size.height() > kMaxCardPictureSide) {
-    return {};
-  }
+  if (!UsableCardSize(size)) return {};
   QImage img = BlankCard(size);
   QPainter p(&img);
   SetUpPainter(p);

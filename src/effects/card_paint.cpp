@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/card.h"
+#include "effects/card_pictures.h"
 
 namespace tarvolin::card_paint {
 namespace {
@@ -78,6 +79,11 @@ QPainterPath SuitPath(int suit) {
 }
 
 bool IsRedSuit(int suit) { return suit == kDiamonds || suit == kHearts; }
+
+bool UsableCardSize(QSize size) {
+  return size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxCardPictureSide &&
+         size.height() <= kMaxCardPictureSide;
+}
 
 QImage BlankCard(QSize size) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);

@@ -23,6 +23,9 @@ inline const QColor kGold{0xE8, 0xB8, 0x20};
 inline const QColor kBlue{0x1E, 0x3C, 0xA8};
 inline const QColor kSkin{0xF6, 0xD2, 0xAE};
 
+// Whether a picture can be drawn at `size` (1..kMaxCardPictureSide on both sides).
+bool UsableCardSize(QSize size);
+
 // A transparent image of `size` with a painter set up for smooth drawing.
 QImage BlankCard(QSize size);
 void SetUpPainter(QPainter& p);

@@ -2,6 +2,7 @@
 #include <map>
 #include <tuple>
 
+#include "effects/card_paint.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {
@@ -38,21 +39,16 @@ Cache& TheCache() {
   return cache;
 }
 
-bool UsableSize(QSize size) {
-  return size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxCardPictureSide &&
-         size.height() <= kMaxCardPictureSide;
-}
-
 }  // namespace
 
 QImage CardFace(int code, QSize size) {
-  if (!UsableSize(size)) return {};
+  if (!card_paint::UsableCardSize(size)) return {};
   if (code < 0 || code > kLastFacePicture) code = kPlaceholderPicture;
   return TheCache().Get(Kind::kFace, code, size, &DrawCardFace);
 }
 
 QImage CardBack(int backNumber, QSize size) {
-  if (!UsableSize(size)) return {};
+  if (!card_paint::UsableCardSize(size)) return {};
   return TheCache().Get(Kind::kBack, ValidCardBack(backNumber), size, &DrawCardBack);
 }
 

@@ -25,7 +25,8 @@ class LedDisplay : public QWidget {
   // The colour row 0..2 (colour index mod 3) that ShowValue draws.
   void SetRow(int row);
   int row() const { return row_; }
-  // Both of the above from a colour index 0..8 (anything else is red), and redraws.
+  // Both of the above from a colour index 0..8 (anything else is red); shows at the next
+  // ShowValue.
   void SetColourIndex(int index);
 
   // Lays `value` into the cells (see LayDigits) and repaints them.
