@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio_engine.h"
 #include "platform/speech_pronunciation.h"
 
 namespace tarvolin {
@@ -111,16 +112,23 @@ EspeakParameters MapSpeechSettings(const SpeechSettings& s) {
   return p;
 }
 
-EspeakSpeech::EspeakSpeech(int voice_capacity_frames)
-    : voice_(std::make_shared<SpeechVoice>(voice_capacity_frames)) {}
+EspeakSpeech::EspeakSpeech(Output output, int voice_capacity_frames)
+    : voice_(std::make_shared<SpeechVoice>(voice_capacity_frames)), output_(output) {}
 
-EspeakSpeech::~EspeakSpeech() { FBEndSession(); }
+EspeakSpeech::~EspeakSpeech() {
+  FBEndSession();
+  if (in_engine_) AudioEngine::Instance().RemoveVoice(voice_);
+}
 
 void EspeakSpeech::FBOpenSession(int kind) {
   if (kind != kSpeechEngine8 && kind != kSpeechEngine16) return;
   std::lock_guard lock(mutex_);
   if (open_) return;
   if (worker_.joinable()) worker_.join();
+  if (output_ == Output::kAudioEngine && !in_engine_) {
+    AudioEngine::Instance().AddVoice(voice_);
+    in_engine_ = true;
+  }
   open_ = true;
   stopping_ = false;
   ending_ = false;

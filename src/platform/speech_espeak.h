@@ -25,12 +25,16 @@ struct EspeakParameters {
 EspeakParameters MapSpeechSettings(const SpeechSettings& settings);
 
 // FBSay hands the text to a worker thread, which synthesises it with espeak-ng and queues the
-// samples in Voice(); the mixer plays them from there with every other sound. Add Voice() to
-// the audio engine to hear it. A text said while another is being spoken cuts that one off.
+// samples in Voice(); the audio engine's mixer plays them from there with every other sound
+// (and captures them with it). A text said while another is being spoken cuts that one off.
 class EspeakSpeech final : public SpeechEngine {
  public:
-  // The voice holds up to `voice_capacity_frames` of speech not yet played.
-  explicit EspeakSpeech(int voice_capacity_frames = kMixRate * 30);
+  enum class Output { kAudioEngine, kVoiceOnly };
+  // The voice holds up to `voice_capacity_frames` of speech not yet played. With kAudioEngine
+  // the first session adds it to AudioEngine::Instance() and destruction removes it; with
+  // kVoiceOnly the owner pulls from Voice() itself.
+  explicit EspeakSpeech(Output output = Output::kAudioEngine,
+                        int voice_capacity_frames = kMixRate * 30);
   ~EspeakSpeech() override;
   EspeakSpeech(const EspeakSpeech&) = delete;
   EspeakSpeech& operator=(const EspeakSpeech&) = delete;
@@ -57,6 +61,8 @@ class EspeakSpeech final : public SpeechEngine {
   bool Superseded(uint64_t generation) const;
 
   std::shared_ptr<SpeechVoice> voice_;
+  const Output output_;
+  bool in_engine_ = false;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

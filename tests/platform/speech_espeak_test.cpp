@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/audio_engine.h"
+#include "support/support.h"
+
 namespace tarvolin {
 namespace {
 
@@ -81,7 +84,7 @@ class EspeakSpeechTest : public ::testing::Test {
   }
 
   std::vector<float> Say(const std::string& text, SpeechSettings s = {}) {
-    EspeakSpeech speech;
+    EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
     speech.FBOpenSession(kSpeechEngine16);
     speech.FBAdjustSettings(s.pitch, s.speed, s.volume);
     speech.FBSay(text);
@@ -100,7 +103,7 @@ TEST_F(EspeakSpeechTest, SaysACardIntoItsVoice) {
 }
 
 TEST_F(EspeakSpeechTest, ANewTextCutsOffTheOneBeingSpoken) {
-  EspeakSpeech speech;
+  EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
   speech.FBOpenSession(kSpeechEngine16);
   speech.FBAdjustSettings(3, 0, 5);
   const std::string long_text =
@@ -124,7 +127,7 @@ TEST_F(EspeakSpeechTest, SettingsChangeTheVoiceAudibly) {
 }
 
 TEST_F(EspeakSpeechTest, SaysNothingOutsideASession) {
-  EspeakSpeech speech;
+  EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
   speech.FBSay("Joker");
   speech.FBOpenSession(kNoSpeechEngine);  // no engine kind: stays closed
   speech.FBSay("Joker");
@@ -138,13 +141,42 @@ TEST_F(EspeakSpeechTest, SaysNothingOutsideASession) {
 
 TEST_F(EspeakSpeechTest, EndingTheSessionFinishesTheLastTextWithoutWaitingForTheMixer) {
   // A voice far too small for the text, and nobody playing it: the end must not hang.
-  EspeakSpeech speech(kMixRate / 10);
+  EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly, kMixRate / 10);
   speech.FBOpenSession(kSpeechEngine16);
   speech.FBSay("good bie!");
   const auto start = std::chrono::steady_clock::now();
   speech.FBEndSession();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
   EXPECT_EQ(speech.Voice()->QueuedFrames(), kMixRate / 10);
+}
+
+TEST_F(EspeakSpeechTest, SpeaksThroughTheAudioEngineAndIsCapturedWithIt) {
+  AudioEngine& engine = AudioEngine::Instance();
+  engine.SetOfflineRendering(true);
+  test::TempFolder tmp;
+  const std::string wav = tmp.file("heard.wav");
+  ASSERT_TRUE(engine.StartCapture(wav));
+  std::vector<float> left;
+  {
+    EspeakSpeech speech;
+    speech.FBOpenSession(kSpeechEngine16);
+    speech.FBSay("aceof spades");
+    ASSERT_TRUE(speech.WaitUntilSynthesised(10s));
+    const std::vector<float> mix = engine.RenderNow(4 * kMixRate);
+    for (size_t i = 0; i < mix.size(); i += 2) {
+      EXPECT_EQ(mix[i], mix[i + 1]);  // the voice is centred
+      left.push_back(mix[i]);
+    }
+  }
+  // Once the engine object is gone its voice leaves the mix.
+  const std::vector<float> after = engine.RenderNow(100);
+  engine.StopCapture();
+  engine.SetOfflineRendering(false);
+  const double seconds = SpokenSeconds(left);
+  EXPECT_GT(seconds, 0.3);
+  EXPECT_LT(seconds, 3.0);
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float s) { return s == 0.0f; }));
+  EXPECT_EQ(test::ReadWholeFile(wav).size(), 44u + (4 * kMixRate + 100) * 4);
 }
 
 TEST(SpeechEngineFinding, TheSwitchForcesNoEngine) {
