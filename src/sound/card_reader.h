@@ -41,7 +41,7 @@ struct CardReaderPorts {
 
 // A synchronous phrase that does not play is tried this often, kPhrasePause apart, and then
 // skipped, so that a phrase that can never play does not stall the deal.
-inline constexpr int kPhraseTries = 5;
+inline constexpr int kPhraseTries = 3;
 inline constexpr double kPhrasePause = 0.2;
 
 // Announces card `card` (1..54). Returns when its phrases have been played, at once for speech.
