@@ -39,9 +39,10 @@ foreach(i RANGE 0 ${tarvolin_phrase_last} 2)
   list(GET tarvolin_phrases ${i} name)
   list(GET tarvolin_phrases ${j} words)
   set(out ${TARVOLIN_DATA_BUILD_DIR}/${name})
-  # The words go as one argument of their own: no shell sees them.
+  # The words go as one argument of their own: no shell sees them. Without the pause that ends
+  # a sentence, so a card's two phrases follow each other as one reading.
   add_custom_command(OUTPUT ${out}
-    COMMAND ${TARVOLIN_ESPEAK_NG_PROGRAM} -v en -s 150 -w ${out} ${words}
+    COMMAND ${TARVOLIN_ESPEAK_NG_PROGRAM} -z -v en -s 150 -w ${out} ${words}
     DEPENDS ${CMAKE_CURRENT_LIST_FILE}
     COMMENT "Speaking ${name}"
     VERBATIM)
