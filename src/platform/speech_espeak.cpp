@@ -75,8 +75,8 @@ int EnsureInitialised(EspeakLibrary& lib) {
   if (lib.tried) return lib.sample_rate;
   lib.tried = true;
   // Without DONT_EXIT the library ends the whole process when its data is missing.
-  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr,
-                                     espeakINITIALIZE_DONT_EXIT);
+  const int rate =
+      espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT);
   if (rate <= 0) return 0;
   if (espeak_SetVoiceByName("en") != EE_OK && espeak_SetVoiceByName("en-us") != EE_OK) return 0;
   espeak_SetSynthCallback(&OnSynthesised);

@@ -13,11 +13,10 @@ constexpr int kGameOneEyedJacks = 6;
 
 // Index 0 unused: ranks run 1 (ace) .. 13 (king). The speech words are the engine's own
 // spellings, sent as they are; the engine adapter knows how to say them.
-constexpr const char* kRankFiles[14] = {"",          "ACE.WAV",   "TWO.WAV",   "THREE.WAV",
-                                        "FOUR.WAV",  "FIVE.WAV",  "SIX.WAV",   "SEVEN.WAV",
-                                        "EIGHT.WAV", "NINE.WAV",  "TEN.WAV",   "JACK.WAV",
-                                        "QUEEN.WAV", "KING.WAV"};
-constexpr const char* kRankWords[14] = {"",  "ace", "2", "3",    "4",     "5",       "6",
+constexpr const char* kRankFiles[14] = {
+    "",          "ACE.WAV",   "TWO.WAV",  "THREE.WAV", "FOUR.WAV", "FIVE.WAV",  "SIX.WAV",
+    "SEVEN.WAV", "EIGHT.WAV", "NINE.WAV", "TEN.WAV",   "JACK.WAV", "QUEEN.WAV", "KING.WAV"};
+constexpr const char* kRankWords[14] = {"",  "ace", "2", "3",  "4",    "5",     "6",
                                         "7", "8",   "9", "10", "jack", "queen", "kinggggg"};
 constexpr const char* kSuitFiles[4] = {"SPADES.WAV", "DIAMONDS.WAV", "CLUBS.WAV", "HEARTS.WAV"};
 constexpr const char* kSuitWords[4] = {"of spades", "of dimonds", "of clubs", "of hearts"};
@@ -68,10 +67,9 @@ void ReadCardAloud(CardCode card, const CardReadingState& state, const CardReade
   if (card < 1 || card > 52) return;
   const RankSuit rs = Decompose(card);
   const bool wild =
-      !state.double_or_nothing &&
-      ((state.game_id == kGameDeucesWild && rs.rank == 2) ||
-       (state.game_id == kGameOneEyedJacks && rs.rank == 11 &&
-        (rs.suit == kSpades || rs.suit == kHearts)));
+      !state.double_or_nothing && ((state.game_id == kGameDeucesWild && rs.rank == 2) ||
+                                   (state.game_id == kGameOneEyedJacks && rs.rank == 11 &&
+                                    (rs.suit == kSpades || rs.suit == kHearts)));
   if (wild) {
     if (state.speech_flag) {
       Say(ports, "Wild Card!");

@@ -28,8 +28,7 @@ std::optional<std::string> TextOnDoubleOffer(const std::string& message, const S
   return IfMonolog(message, s);
 }
 
-std::optional<std::string> TextOnDoubleResult(const std::string& message,
-                                              const SpeakingState& s) {
+std::optional<std::string> TextOnDoubleResult(const std::string& message, const SpeakingState& s) {
   return IfMonolog(message, s);
 }
 

@@ -27,8 +27,7 @@ std::optional<std::string> TextOnGameSelected(int game_id, const SpeakingState& 
 std::optional<std::string> TextOnDoubleOffer(const std::string& message, const SpeakingState& s);
 // The end of a Double or Nothing pick or its "NO" ("You Win!", "You Lose!", "You Tie!"), as
 // the message line shows it.
-std::optional<std::string> TextOnDoubleResult(const std::string& message,
-                                              const SpeakingState& s);
+std::optional<std::string> TextOnDoubleResult(const std::string& message, const SpeakingState& s);
 // The name of the highlighted payout row (column 0 of the grid), after a preview and, 0.25 s
 // after the final evaluation, for a paid hand. The caller says it only while the grid
 // highlight is on.

@@ -41,7 +41,8 @@ TEST_F(MonologueDialogTest, OpensOnTheStoredSettings) {
     const char* bar;
     const char* label;
     int value;
-  } rows[] = {{"hscVolume", "lblVolume", 2}, {"hscSpeed", "lblSpeed", 7}, {"hscPitch", "lblPitch", 4}};
+  } rows[] = {
+      {"hscVolume", "lblVolume", 2}, {"hscSpeed", "lblSpeed", 7}, {"hscPitch", "lblPitch", 4}};
   for (const auto& row : rows) {
     QScrollBar* bar = Child<QScrollBar>(dialog, row.bar);
     ASSERT_NE(bar, nullptr);

@@ -18,8 +18,8 @@ TEST(SpeechVoice, PlaysQueuedSamplesOnBothChannelsOnTopOfTheMix) {
   const float in[3] = {0.25f, -0.5f, 0.75f};
   ASSERT_EQ(voice.Push(in, 3), 3);
   const std::vector<float> out = Mix(voice, 4, 0.125f);
-  EXPECT_EQ(out, (std::vector<float>{0.375f, 0.375f, -0.375f, -0.375f, 0.875f, 0.875f, 0.125f,
-                                     0.125f}));
+  EXPECT_EQ(out,
+            (std::vector<float>{0.375f, 0.375f, -0.375f, -0.375f, 0.875f, 0.875f, 0.125f, 0.125f}));
   EXPECT_EQ(voice.QueuedFrames(), 0);
 }
 

@@ -48,12 +48,12 @@ TEST(SpokenTexts, TheGamesNameFollowsTheSpeechChoice) {
     EXPECT_EQ(TextOnGameSelected(game, speaking), Text(names[game - 1]));
     EXPECT_EQ(SpokenGameName(game), names[game - 1]);
   }
-  EXPECT_EQ(TextOnGameSelected(4, {.none_ticked = true, .monolog_ticked = true,
-                                   .speech_flag = true}),
-            std::nullopt);
-  EXPECT_EQ(TextOnGameSelected(4, {.none_ticked = false, .monolog_ticked = true,
-                                   .speech_flag = false}),
-            std::nullopt);
+  EXPECT_EQ(
+      TextOnGameSelected(4, {.none_ticked = true, .monolog_ticked = true, .speech_flag = true}),
+      std::nullopt);
+  EXPECT_EQ(
+      TextOnGameSelected(4, {.none_ticked = false, .monolog_ticked = true, .speech_flag = false}),
+      std::nullopt);
   EXPECT_EQ(TextOnGameSelected(0, speaking), std::nullopt);
   EXPECT_EQ(TextOnGameSelected(9, speaking), std::nullopt);
 }
