@@ -1,0 +1,39 @@
+// The speech engine the game speaks through, its voice settings, and finding one on this machine.
+#pragma once
+
+#include <string>
+
+namespace tarvolin {
+
+// The engine kinds the game knows: none, the small engine, the full engine.
+inline constexpr int kNoSpeechEngine = 0;
+inline constexpr int kSpeechEngine8 = 8;
+inline constexpr int kSpeechEngine16 = 16;
+
+// The voice settings, each 0..9 as the player sets them; these are the defaults.
+struct SpeechSettings {
+  int volume = 5;
+  int speed = 9;
+  int pitch = 3;
+  friend bool operator==(const SpeechSettings&, const SpeechSettings&) = default;
+};
+
+// A text-to-speech engine. Saying returns at once; the engine speaks on its own, and a new text
+// replaces the one being spoken. Calls before a session is open, or after it ended, do nothing.
+class SpeechEngine {
+ public:
+  virtual ~SpeechEngine() = default;
+  // `kind` is what FindSpeechEngine returned (8 or 16).
+  virtual void FBOpenSession(int kind) = 0;
+  // Each 0..9; values outside are taken as the nearest end.
+  virtual void FBAdjustSettings(int pitch, int speed, int volume) = 0;
+  virtual void FBSay(const std::string& text) = 0;
+  virtual void FBEndSession() = 0;
+};
+
+// 16 when the espeak-ng library and an English voice can be initialised, else 0. The
+// environment variable TARVOLIN_NO_SPEECH set to anything but "" or "0" forces 0, so the
+// program can be tried as on a machine without an engine. The answer is worked out once.
+int FindSpeechEngine();
+
+}  // namespace tarvolin
