@@ -1,0 +1,190 @@
+// The main window frm_Tarvolin: the table's controls and menus, drawn from the game's state.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/layout.h"
+#include "app/settings.h"
+#include "core/game_host.h"
+#include "core/poker_machine.h"
+#include "effects/effect_settings.h"
+#include "effects/wipe_engine.h"
+#include "sound/speech_menu.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace tarvolin {
+
+class LedDisplay;
+class WipeView;
+class SpeechEngine;
+
+class MainWindow : public QMainWindow, public GameHost {
+  Q_OBJECT
+
+ public:
+  // What the window asks of the person in front of it. Tests replace these, so that no modal
+  // dialog waits for a click that never comes.
+  struct Prompts {
+    // A file name for loading (save = false) or saving; "" for Cancel.
+    std::function<QString(bool save)> choose_file;
+    std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)> message;
+    // A colour, preset to `initial`; nothing for Cancel.
+    std::function<std::optional<QColor>(const QColor& initial)> choose_colour;
+    // A font face; nothing for Cancel.
+    std::function<std::optional<QString>(const QString& current)> choose_font;
+    // Shows the broke dialog and returns when it is closed.
+    std::function<void()> broke_dialog;
+  };
+
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The start-up sequence. Returns false when it failed; the message has been shown then.
+  bool Load();
+
+  PokerMachine& game() { return *game_; }
+  const PresentationOptions& presentation() const { return options_; }
+  Layout layout() const { return layout_; }
+  const std::string& ini_path() const { return ini_path_; }
+  Prompts prompts;
+
+  // --- GameHost.
+  void Delay(double seconds) override;
+  double Now() override;
+  bool Hurry() override { return closing_; }
+  void ShowCardFace(int pos, CardCode code) override;
+  void ShowCardBack(int pos) override;
+  void PlayEventSound(const std::string& event) override;
+  void PlayHoldCue() override;
+  void JackpotFanfare() override;
+  void ReadCardAloud(CardCode code) override;
+  void Say(const std::string& text) override;
+  void CheckResources() override;
+  void ShowBrokeDialog() override;
+  void StateChanged() override;
+
+  // --- Commands of the menus.
+  void SelectGameCommand(GameId n);
+  void NewGameCommand();
+  void SaveGameCommand();
+  void SaveAsCommand();
+  void LoadGameCommand();
+  void LoadGameFrom(const QString& path);
+  void ExitCommand();
+  void ResizeCommand(Layout layout);
+  void SetDigitColourCommand(int display, int index);
+  void BackgroundCommand();
+  void TextColourCommand();
+  void PayoutTextColourCommand();
+  void FontCommand();
+  void SaveOptionsCommand();
+  void SaveSizeCommand();
+  void CardbackCommand();
+
+  // The name of the current game file ("" until a save names one).
+  const QString& game_file() const { return game_file_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Position {
+    QFrame* panel = nullptr;  // Pan3D_Hand
+    WipeView* pic2 = nullptr;
+    QLabel* pic1 = nullptr;   // holds the source picture of the effects; never shown
+    QLabel* wild = nullptr;   // Lbl_Wild
+    QPushButton* hold = nullptr;
+    QLabel* hand = nullptr;   // Lbl_Hand
+  };
+
+  void BuildControls();
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                   std::function<void()> handler, const QKeySequence& shortcut = {});
+  QAction* Item(const char* name) const;
+
+  // Runs a procedure of the game, keeping a close of the window for when it has returned.
+  void Run(const std::function<void()>& procedure);
+
+  void ApplyLayout(Layout layout, bool at_start_up);
+  void ScaleLayout();
+  void SizeCardPanels(bool at_start_up);
+  void RepaintCards();
+  void FitPayoutGrid();
+  void ApplyColours();
+  void ApplyTextFont();
+  void ApplyDigitColours();
+  void ApplyGameOptionsToMenu();
+  void Render();
+  void RenderGrid();
+  QSize CardSize() const;
+  EffectSettings Effects() const;
+  std::string LayoutName() const;
+  void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
+  void Unload();
+  bool SoundOff() const;
+
+  std::unique_ptr<PokerMachine> game_;
+  PresentationOptions options_;
+  std::string ini_path_;
+  Layout layout_ = Layout::k640;
+  bool first_layout_ = true;
+  ScaleFactors scale_;
+  DealWipeState deal_wipe_;
+  QColor last_colour_ = QColor(0, 128, 0);
+  QString game_file_;
+  ReadingMenu reading_;
+  int speech_kind_ = 0;
+  std::unique_ptr<SpeechEngine> speech_;
+
+  int running_ = 0;        // procedures of the game under way
+  bool closing_ = false;   // a close waits for them to return
+  bool unloaded_ = false;
+  bool loaded_ = false;
+
+  QWidget* table_ = nullptr;
+  std::array<Position, kPositions + 1> pos_;
+  QTableWidget* grid_ = nullptr;
+  QFrame* pan_grid_ = nullptr;
+  QLabel* message_ = nullptr;
+  QPushButton* deal_ = nullptr;
+  QPushButton* hold_all_ = nullptr;
+  QPushButton* discard_all_ = nullptr;
+  QPushButton* bet_more_ = nullptr;
+  QPushButton* bet_max_ = nullptr;
+  QLabel* jackpot_label_ = nullptr;
+  QLabel* bet_label_ = nullptr;
+  QLabel* credits_label_ = nullptr;
+  QLabel* cash_label_ = nullptr;
+  QFrame* pan_bet_ = nullptr;
+  QFrame* pan_credits_ = nullptr;
+  QFrame* pan_pot_ = nullptr;
+  QFrame* pan_bottom_ = nullptr;
+  QLabel* bottom_ = nullptr;
+  QLabel* picture1_ = nullptr;
+  LedDisplay* led_bet_ = nullptr;
+  LedDisplay* led_credits_ = nullptr;
+  LedDisplay* led_cash_ = nullptr;
+  QTimer* tmr_game_ = nullptr;
+  QTimer* tmr_jackpot_ = nullptr;
+  std::map<std::string, QWidget*> controls_;  // by design name, for the layouts
+  std::map<std::string, QAction*> items_;
+  std::map<std::string, QMenu*> menus_;
+};
+
+}  // namespace tarvolin
