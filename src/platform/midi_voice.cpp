@@ -92,8 +92,15 @@ void MidiVoice::Stop() {
 
 bool MidiVoice::Playing() {
   std::lock_guard lock(mutex_);
-  return fluid_ != nullptr && fluid_->player != nullptr &&
-         fluid_player_get_status(fluid_->player) == FLUID_PLAYER_PLAYING;
+  if (fluid_ == nullptr || fluid_->player == nullptr ||
+      fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING) {
+    return false;
+  }
+  // The player keeps its status for a grace time after the last event so that notes can ring
+  // out; the file itself has ended when its last tick has passed. (The length is known only
+  // once the first block has been rendered.)
+  const int total = fluid_player_get_total_ticks(fluid_->player);
+  return total == 0 || fluid_player_get_current_tick(fluid_->player) < total;
 }
 
 void MidiVoice::DropPlayerLocked() {
