@@ -43,7 +43,7 @@ void MidiVoice::Load(std::string soundfont) {
     fluid = new Fluid;
     fluid->settings = new_fluid_settings();
     fluid_settings_setnum(fluid->settings, "synth.sample-rate", kMixRate);
-    fluid_settings_setnum(fluid->settings, "synth.gain", 0.5);
+    fluid_settings_setnum(fluid->settings, "synth.gain", 0.4);
     // The file player follows the samples we render, not a system timer.
     fluid_settings_setstr(fluid->settings, "player.timing-source", "sample");
     fluid->synth = new_fluid_synth(fluid->settings);
