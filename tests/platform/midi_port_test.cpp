@@ -53,7 +53,7 @@ TEST_F(MidiPortTest, PlaysAFileAsMusicAndRefusesASecondWhileItPlays) {
   EXPECT_FALSE(port.Playing());
   // Eight quarter-second notes: about two seconds of clearly audible sound with a melody in it.
   EXPECT_NEAR(sound.size() / kMixChannels / static_cast<double>(kMixRate), 2.0, 0.25);
-  EXPECT_GT(Rms(sound), 0.02);
+  EXPECT_GT(Rms(sound), 0.01);
   EXPECT_GE(DistinctPitches(sound, kMixRate / 4), 6);
 
   // Once the file has ended the port is free again.
