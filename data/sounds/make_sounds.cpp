@@ -22,13 +22,31 @@ constexpr int kDrums = 9;
 
 // General MIDI programs (0-based) and drum keys used below.
 enum Program {
-  kPiano = 0, kGlockenspiel = 9, kVibraphone = 11, kMarimba = 12, kXylophone = 13,
-  kStrings = 48, kPizzicato = 45, kHarp = 46, kTimpani = 47, kTrumpet = 56, kTrombone = 57,
-  kTuba = 58, kBrass = 61, kFlute = 73, kFingerBass = 33,
+  kPiano = 0,
+  kGlockenspiel = 9,
+  kVibraphone = 11,
+  kMarimba = 12,
+  kXylophone = 13,
+  kStrings = 48,
+  kPizzicato = 45,
+  kHarp = 46,
+  kTimpani = 47,
+  kTrumpet = 56,
+  kTrombone = 57,
+  kTuba = 58,
+  kBrass = 61,
+  kFlute = 73,
+  kFingerBass = 33,
 };
 enum Drum {
-  kKick = 36, kSnare = 38, kClosedHat = 42, kLowTom = 45, kMidTom = 47, kHighTom = 50,
-  kCrash = 49, kRide = 51,
+  kKick = 36,
+  kSnare = 38,
+  kClosedHat = 42,
+  kLowTom = 45,
+  kMidTom = 47,
+  kHighTom = 50,
+  kCrash = 49,
+  kRide = 51,
 };
 
 struct Event {
@@ -128,7 +146,10 @@ struct Song {
                             std::string("\xFF\x2F\x00", 3);
     std::string out = "MThd" + Track::Be32(6);
     const auto count = static_cast<uint16_t>(tracks.size() + 1);
-    out += std::string{0, 1, static_cast<char>(count >> 8), static_cast<char>(count & 0xFF),
+    out += std::string{0,
+                       1,
+                       static_cast<char>(count >> 8),
+                       static_cast<char>(count & 0xFF),
                        static_cast<char>(kTicksPerBeat >> 8),
                        static_cast<char>(kTicksPerBeat & 0xFF)};
     out += "MTrk" + Track::Be32(static_cast<uint32_t>(conductor.size())) + conductor;
@@ -139,10 +160,33 @@ struct Song {
 
 // Notes: C4 is 60.
 enum Key {
-  C3 = 48, D3 = 50, E3 = 52, F3 = 53, G3 = 55, A3 = 57, B3 = 59,
-  C4 = 60, D4 = 62, E4 = 64, F4 = 65, Fs4 = 66, G4 = 67, A4 = 69, B4 = 71,
-  C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, B5 = 83,
-  C6 = 84, D6 = 86, E6 = 88, G6 = 91, C7 = 96,
+  C3 = 48,
+  D3 = 50,
+  E3 = 52,
+  F3 = 53,
+  G3 = 55,
+  A3 = 57,
+  B3 = 59,
+  C4 = 60,
+  D4 = 62,
+  E4 = 64,
+  F4 = 65,
+  Fs4 = 66,
+  G4 = 67,
+  A4 = 69,
+  B4 = 71,
+  C5 = 72,
+  D5 = 74,
+  E5 = 76,
+  F5 = 77,
+  G5 = 79,
+  A5 = 81,
+  B5 = 83,
+  C6 = 84,
+  D6 = 86,
+  E6 = 88,
+  G6 = 91,
+  C7 = 96,
 };
 constexpr int R = 0;  // a rest in a Line
 
@@ -161,10 +205,12 @@ Song GameStart() {
 Song GameExit() {
   // The opening of "Auld Lang Syne", closing on the tonic.
   Track flute(0, kFlute, 127);
-  double b = flute.Line(0, {{G4, 1}, {C5, 1.5}, {C5, 0.5}, {C5, 1}, {E5, 1}, {D5, 1.5},
-                            {C5, 0.5}, {D5, 1}, {C5, 2}}, 120);
+  double b = flute.Line(
+      0, {{G4, 1}, {C5, 1.5}, {C5, 0.5}, {C5, 1}, {E5, 1}, {D5, 1.5}, {C5, 0.5}, {D5, 1}, {C5, 2}},
+      120);
   Track piano(1, kPiano, 90);
-  piano.Chord(1, 3, {C3, G3, E4}, 80).Chord(4, 3, {G3 - 12, G3, D4}, 80)
+  piano.Chord(1, 3, {C3, G3, E4}, 80)
+      .Chord(4, 3, {G3 - 12, G3, D4}, 80)
       .Chord(7, b - 7, {C3, G3, C4, E4}, 80);
   return {"exit.mid", 126, {flute, piano}};
 }
@@ -190,7 +236,9 @@ Song Three() {
   vib.Line(0, {{C5, 0.5}, {E5, 0.5}, {G5, 0.5}});
   vib.Chord(1.5, 2, {C5, E5, G5, C6}, 100);
   Track drums(kDrums, 0, 80);
-  drums.Note(0, 0.5, kClosedHat, 70).Note(0.5, 0.5, kClosedHat, 70).Note(1, 0.5, kClosedHat, 70)
+  drums.Note(0, 0.5, kClosedHat, 70)
+      .Note(0.5, 0.5, kClosedHat, 70)
+      .Note(1, 0.5, kClosedHat, 70)
       .Note(1.5, 1, kRide, 90);
   return {"three.mid", 150, {vib, drums}};
 }
@@ -202,15 +250,26 @@ Song Straight() {
   Track bass(1, kFingerBass, 100);
   bass.Line(0, {{C3, 1}, {E3, 1}, {G3, 0.5}, {C3, 2}});
   Track drums(kDrums, 0, 90);
-  drums.Note(0, 0.5, kKick, 100).Note(1, 0.5, kSnare, 90).Note(2, 0.25, kSnare, 80)
-      .Note(2.25, 0.25, kSnare, 90).Note(2.5, 1.5, kCrash, 100).Note(2.5, 0.5, kKick, 110);
+  drums.Note(0, 0.5, kKick, 100)
+      .Note(1, 0.5, kSnare, 90)
+      .Note(2, 0.25, kSnare, 80)
+      .Note(2.25, 0.25, kSnare, 90)
+      .Note(2.5, 1.5, kCrash, 100)
+      .Note(2.5, 0.5, kKick, 110);
   return {"straight.mid", 140, {piano, bass, drums}};
 }
 
 Song Flush() {
   Track harp(0, kHarp, 115);
-  double b = harp.Line(0, {{C4, 0.25}, {E4, 0.25}, {G4, 0.25}, {C5, 0.25}, {E5, 0.25},
-                           {G5, 0.25}, {C6, 0.25}, {E6, 0.25}, {G6, 0.25}});
+  double b = harp.Line(0, {{C4, 0.25},
+                           {E4, 0.25},
+                           {G4, 0.25},
+                           {C5, 0.25},
+                           {E5, 0.25},
+                           {G5, 0.25},
+                           {C6, 0.25},
+                           {E6, 0.25},
+                           {G6, 0.25}});
   harp.Chord(b, 2.5, {C4, G4, C5, E5, G5}, 105);
   Track strings(1, kStrings, 70);
   strings.Chord(b, 2.5, {C4, E4, G4}, 75);
@@ -219,12 +278,15 @@ Song Flush() {
 
 Song FullHouse() {
   Track brass(0, kBrass, 110);
-  brass.Chord(0, 0.33, {G4, B4, D5}, 100).Chord(0.5, 0.33, {G4, B4, D5}, 100)
+  brass.Chord(0, 0.33, {G4, B4, D5}, 100)
+      .Chord(0.5, 0.33, {G4, B4, D5}, 100)
       .Chord(1, 2.5, {G4, C5, E5}, 115);
   Track tuba(1, kTuba, 100);
   tuba.Line(0, {{G3 - 12, 0.5}, {G3 - 12, 0.5}, {C3, 2.5}});
   Track drums(kDrums, 0, 95);
-  drums.Note(0, 0.5, kSnare, 90).Note(0.5, 0.5, kSnare, 90).Note(1, 2, kCrash, 110)
+  drums.Note(0, 0.5, kSnare, 90)
+      .Note(0.5, 0.5, kSnare, 90)
+      .Note(1, 2, kCrash, 110)
       .Note(1, 0.5, kKick, 115);
   return {"fullhous.mid", 120, {brass, tuba, drums}};
 }
@@ -234,9 +296,14 @@ Song FourOfAKind() {
   for (int i = 0; i < 4; ++i) brass.Chord(i * 0.5, 0.3, {C5 - 5 + i, E5 - 5 + i, G5 - 5 + i}, 105);
   brass.Chord(2.5, 2, {C5, E5, G5, C6}, 115);
   Track drums(kDrums, 0, 95);
-  drums.Note(0, 0.5, kHighTom, 100).Note(0.5, 0.5, kHighTom, 100).Note(1, 0.5, kMidTom, 100)
-      .Note(1.5, 0.5, kLowTom, 105).Note(2, 0.25, kSnare, 90).Note(2.25, 0.25, kSnare, 95)
-      .Note(2.5, 2, kCrash, 115).Note(2.5, 0.5, kKick, 115);
+  drums.Note(0, 0.5, kHighTom, 100)
+      .Note(0.5, 0.5, kHighTom, 100)
+      .Note(1, 0.5, kMidTom, 100)
+      .Note(1.5, 0.5, kLowTom, 105)
+      .Note(2, 0.25, kSnare, 90)
+      .Note(2.25, 0.25, kSnare, 95)
+      .Note(2.5, 2, kCrash, 115)
+      .Note(2.5, 0.5, kKick, 115);
   Track bass(1, kTuba, 95);
   bass.Note(2.5, 2, C3, 100);
   return {"fourkind.mid", 130, {brass, drums, bass}};
@@ -244,16 +311,28 @@ Song FourOfAKind() {
 
 Song StraightFlush() {
   Track strings(0, kStrings, 80);
-  double b = strings.Line(0, {{C4, 0.25}, {D4, 0.25}, {E4, 0.25}, {F4, 0.25}, {G4, 0.25},
-                              {A4, 0.25}, {B4, 0.25}, {C5, 0.25}, {D5, 0.25}, {E5, 0.25},
-                              {F5, 0.25}, {G5, 0.25}});
+  double b = strings.Line(0, {{C4, 0.25},
+                              {D4, 0.25},
+                              {E4, 0.25},
+                              {F4, 0.25},
+                              {G4, 0.25},
+                              {A4, 0.25},
+                              {B4, 0.25},
+                              {C5, 0.25},
+                              {D5, 0.25},
+                              {E5, 0.25},
+                              {F5, 0.25},
+                              {G5, 0.25}});
   strings.Chord(b, 3, {C5, E5, G5, C6}, 105);
   Track brass(1, kBrass, 85);
   brass.Chord(b, 0.5, {E4, G4, C5}, 110).Chord(b + 0.75, 2.25, {G4, C5, E5}, 115);
   Track drums(kDrums, 0, 90);
-  drums.Note(b - 1, 0.25, kSnare, 80).Note(b - 0.75, 0.25, kSnare, 85)
-      .Note(b - 0.5, 0.25, kSnare, 90).Note(b - 0.25, 0.25, kSnare, 100)
-      .Note(b, 2, kCrash, 115).Note(b, 0.5, kKick, 115);
+  drums.Note(b - 1, 0.25, kSnare, 80)
+      .Note(b - 0.75, 0.25, kSnare, 85)
+      .Note(b - 0.5, 0.25, kSnare, 90)
+      .Note(b - 0.25, 0.25, kSnare, 100)
+      .Note(b, 2, kCrash, 115)
+      .Note(b, 0.5, kKick, 115);
   return {"strflush.mid", 132, {strings, brass, drums}};
 }
 
@@ -277,12 +356,22 @@ Song FiveOfAKind() {
 
 Song RoyalFlush() {
   Track trumpet(0, kTrumpet, 115);
-  double b = trumpet.Line(0, {{G4, 0.33}, {G4, 0.33}, {G4, 0.34}, {C5, 1}, {G4, 0.5},
-                              {C5, 0.5}, {E5, 1}, {C5, 0.5}, {E5, 0.5}, {G5, 2}});
+  double b = trumpet.Line(0, {{G4, 0.33},
+                              {G4, 0.33},
+                              {G4, 0.34},
+                              {C5, 1},
+                              {G4, 0.5},
+                              {C5, 0.5},
+                              {E5, 1},
+                              {C5, 0.5},
+                              {E5, 0.5},
+                              {G5, 2}});
   trumpet.Line(b, {{E5, 0.5}, {G5, 0.5}, {C6, 3}});
   Track brass(1, kBrass, 100);
-  brass.Chord(1, 2, {C4, E4, G4}, 95).Chord(3, 2, {C4, G4, C5}, 100)
-      .Chord(b, 1, {C4, E4, G4}, 105).Chord(b + 1, 3, {C4, E4, G4, C5}, 115);
+  brass.Chord(1, 2, {C4, E4, G4}, 95)
+      .Chord(3, 2, {C4, G4, C5}, 100)
+      .Chord(b, 1, {C4, E4, G4}, 105)
+      .Chord(b + 1, 3, {C4, E4, G4, C5}, 115);
   Track strings(2, kStrings, 85);
   strings.Chord(b + 1, 3, {C5, E5, G5, C6}, 100);
   Track timpani(3, kTimpani, 100);
@@ -299,8 +388,22 @@ Song YouWin() {
   Track glock(0, kGlockenspiel, 105);
   Track piano(1, kPiano, 100);
   for (Track* t : {&glock, &piano}) {
-    t->Line(0, {{E5, 1}, {E5, 1}, {F5, 1}, {G5, 1}, {G5, 1}, {F5, 1}, {E5, 1}, {D5, 1},
-                {C5, 1}, {C5, 1}, {D5, 1}, {E5, 1}, {E5, 1.5}, {D5, 0.5}, {D5, 2}},
+    t->Line(0,
+            {{E5, 1},
+             {E5, 1},
+             {F5, 1},
+             {G5, 1},
+             {G5, 1},
+             {F5, 1},
+             {E5, 1},
+             {D5, 1},
+             {C5, 1},
+             {C5, 1},
+             {D5, 1},
+             {E5, 1},
+             {E5, 1.5},
+             {D5, 0.5},
+             {D5, 2}},
             t == &glock ? 95 : 100);
   }
   Track bass(2, kPizzicato, 95);
@@ -331,8 +434,8 @@ std::string WelcomeChime() {
   constexpr double kSeconds = 1.8;
   const struct {
     double start, freq, pan;
-  } strikes[] = {{0.00, 1046.50, 0.3}, {0.14, 1318.51, 0.5}, {0.28, 1567.98, 0.7},
-                 {0.42, 2093.00, 0.5}};
+  } strikes[] = {
+      {0.00, 1046.50, 0.3}, {0.14, 1318.51, 0.5}, {0.28, 1567.98, 0.7}, {0.42, 2093.00, 0.5}};
   const struct {
     double ratio, level, decay;
   } partials[] = {{1.0, 1.0, 3.0}, {2.0, 0.35, 5.0}, {2.76, 0.25, 7.0}, {5.4, 0.10, 11.0}};
@@ -343,15 +446,20 @@ std::string WelcomeChime() {
       const double t = i / static_cast<double>(kRate) - s.start;
       double v = 0;
       for (const auto& p : partials) {
-        v += p.level * std::exp(-t * p.decay) * std::sin(2 * std::numbers::pi * s.freq * p.ratio * t);
+        v += p.level * std::exp(-t * p.decay) *
+             std::sin(2 * std::numbers::pi * s.freq * p.ratio * t);
       }
       v *= std::min(1.0, t / 0.002) * 0.22;
       left[i] += v * (1 - s.pan) * 2 * 0.7;
       right[i] += v * s.pan * 2 * 0.7;
     }
   }
-  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
-  auto le32 = [&](uint32_t v) { return le16(static_cast<int>(v & 0xFFFF)) + le16(static_cast<int>(v >> 16)); };
+  auto le16 = [](int v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+  };
+  auto le32 = [&](uint32_t v) {
+    return le16(static_cast<int>(v & 0xFFFF)) + le16(static_cast<int>(v >> 16));
+  };
   std::string data;
   for (int i = 0; i < frames; ++i) {
     const double fade = std::min(1.0, (frames - i) / (0.05 * kRate));
@@ -360,7 +468,8 @@ std::string WelcomeChime() {
     }
   }
   std::string fmt = le16(1) + le16(2) + le32(kRate) + le32(kRate * 4) + le16(4) + le16(16);
-  std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) + data;
+  std::string body =
+      "WAVEfmt " + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) + data;
   return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
@@ -372,10 +481,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  const Song songs[] = {GameStart(), GameExit(),      OnePair(),      TwoPair(),
-                        Three(),     Straight(),      Flush(),        FullHouse(),
-                        FourOfAKind(), StraightFlush(), FiveOfAKind(), RoyalFlush(),
-                        YouWin(),    YouLose()};
+  const Song songs[] = {GameStart(),   GameExit(),   OnePair(),   TwoPair(),     Three(),
+                        Straight(),    Flush(),      FullHouse(), FourOfAKind(), StraightFlush(),
+                        FiveOfAKind(), RoyalFlush(), YouWin(),    YouLose()};
   for (const Song& song : songs) {
     if (!WriteFile(folder + "/" + song.file, song.Smf())) {
       std::fprintf(stderr, "cannot write %s/%s\n", folder.c_str(), song.file.c_str());

@@ -38,7 +38,7 @@ class TabStopDelegate : public QStyledItemDelegate {
     layout.setWrapMode(QTextOption::NoWrap);
     painter->save();
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                          : QPalette::Text));
+                                                                         : QPalette::Text));
     painter->drawText(opt.rect.adjusted(2, 0, 0, 0), text, layout);
     painter->restore();
   }

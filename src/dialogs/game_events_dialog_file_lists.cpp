@@ -57,7 +57,8 @@ void SoundFileLists::SetFolder(const QString& folder) {
   path_label_->setText(folder_);
   folders_->clear();
   if (!dir.isRoot()) folders_->addItem("..");
-  folders_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+  folders_->addItems(
+      dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
   RefreshFiles();
 }
 

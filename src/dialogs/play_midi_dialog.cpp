@@ -18,8 +18,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-PlayMidiDialog::PlayMidiDialog(Multimedia& media, QWidget* parent)
-    : QDialog(parent), list_(media) {
+PlayMidiDialog::PlayMidiDialog(Multimedia& media, QWidget* parent) : QDialog(parent), list_(media) {
   setObjectName("frmPlayMIDI");
   setWindowTitle("Select MIDI Files to Play");
   setModal(false);

@@ -15,9 +15,7 @@ namespace {
 class SystemCalls : public Multimedia {
  public:
   SystemCalls() : midi_(EngineMixer(), FindSoundFont()), wave_(EngineMixer()) {}
-  uint32_t mciSendString(const std::string& command) override {
-    return midi_.SendString(command);
-  }
+  uint32_t mciSendString(const std::string& command) override { return midi_.SendString(command); }
   bool MidiPlaying() override { return midi_.Playing(); }
   bool sndPlaySound(const std::string& path, unsigned flags) override {
     return wave_.Play(path, flags);

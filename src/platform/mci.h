@@ -11,9 +11,9 @@ inline constexpr uint32_t MCIERR_UNRECOGNIZED_COMMAND = 261;
 inline constexpr uint32_t MCIERR_INVALID_DEVICE_NAME = 263;  // "stop" of a file not playing
 inline constexpr uint32_t MCIERR_MISSING_PARAMETER = 273;    // "Play " with no file
 inline constexpr uint32_t MCIERR_FILE_NOT_FOUND = 275;
-inline constexpr uint32_t MCIERR_INVALID_FILE = 296;         // not a MIDI file
-inline constexpr uint32_t MCIERR_HARDWARE = 262;             // no MIDI device
-inline constexpr uint32_t MCIERR_SEQ_PORT_INUSE = 337;       // another file is playing
+inline constexpr uint32_t MCIERR_INVALID_FILE = 296;    // not a MIDI file
+inline constexpr uint32_t MCIERR_HARDWARE = 262;        // no MIDI device
+inline constexpr uint32_t MCIERR_SEQ_PORT_INUSE = 337;  // another file is playing
 
 // sndPlaySound's flags.
 inline constexpr unsigned SND_SYNC = 0;     // return when the sound has ended

@@ -16,7 +16,8 @@ constexpr std::chrono::seconds kSoundFontWait{15};
 bool VerbIs(const std::string& command, const std::string& verb) {
   if (command.size() < verb.size() + 1 || command[verb.size()] != ' ') return false;
   return std::equal(verb.begin(), verb.end(), command.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 

@@ -19,8 +19,7 @@ uint32_t Le32(std::string_view b, std::size_t at) {
 }
 
 uint16_t Le16(std::string_view b, std::size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
-                               static_cast<uint8_t>(b[at + 1]) << 8);
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
 }
 
 bool Fail(std::string* error, const char* why) {

@@ -32,8 +32,8 @@ bool WavePlayer::Play(const std::string& path, unsigned flags) {
       voice->Stop();
     } else {
       using namespace std::chrono;
-      const auto limit = steady_clock::now() + seconds(1) +
-                         milliseconds(1000LL * voice->FrameCount() / kMixRate);
+      const auto limit =
+          steady_clock::now() + seconds(1) + milliseconds(1000LL * voice->FrameCount() / kMixRate);
       while (!voice->Finished() && steady_clock::now() < limit) {
         std::this_thread::sleep_for(milliseconds(5));
       }

@@ -121,8 +121,9 @@ void EventSounds::PlaySpeakerSound(const std::string& event) {
     return;
   }
   const std::string first = value.substr(0, value.find(' '));
-  if (first.empty() || !std::all_of(first.begin(), first.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+  if (first.empty() || !std::all_of(first.begin(), first.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      })) {
     return;
   }
   if (first.size() > 6 || !speaker_.load_tune || !speaker_.play_music) return;

@@ -63,9 +63,9 @@ class EventSounds {
   void PlayGameExit(const SoundSwitches& switches);
 
   // Start-up, in this order (after the welcome sound):
-  void WriteEventDefaults();                        // 1. empty `Events` entries get defaults
-  void ReadEventsEnabled(SoundSwitches& switches);  // 2. EventsEnabled, missing means off
-  void WriteSpeakerDefaults();                      // 3. the same for `PC Speaker Sounds`
+  void WriteEventDefaults();                          // 1. empty `Events` entries get defaults
+  void ReadEventsEnabled(SoundSwitches& switches);    // 2. EventsEnabled, missing means off
+  void WriteSpeakerDefaults();                        // 3. the same for `PC Speaker Sounds`
   void ReadPCSoundsEnabled(SoundSwitches& switches);  // 4. PCSoundsEnabled, missing means on
   // 5. Option: 1 ticks None, 2 turns speaker sounds on, 3 and 4 choose card reading; any other
   // value becomes 2 and is written back.

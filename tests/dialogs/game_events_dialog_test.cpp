@@ -64,7 +64,8 @@ class GameEventsDialogTest : public ::testing::Test {
 TEST_F(GameEventsDialogTest, ShowsTheEventsAndTheFileFilters) {
   auto d = Open();
   EXPECT_EQ(d->windowTitle(), "Assign MIDI/Wave Files to Game Events");
-  EXPECT_EQ(Rows(*d), (QStringList{"Flush\tflush.mid", "You Win\twon.mid", "Straight\t/s/ding.wav"}));
+  EXPECT_EQ(Rows(*d),
+            (QStringList{"Flush\tflush.mid", "You Win\twon.mid", "Straight\t/s/ding.wav"}));
   QListWidget* files = d->findChild<QListWidget*>("File1");
   auto names = [&] {
     QStringList n;
@@ -96,8 +97,8 @@ TEST_F(GameEventsDialogTest, AttachAndDetachNeedHighlightsAndOkWritesEveryRow) {
   Click(*d, "cmdAttach");
   Events(*d)->setCurrentRow(2);
   Click(*d, "cmdDetach");
-  EXPECT_EQ(Rows(*d), (QStringList{"Flush\tflush.mid", "You Win\t" + QString::fromStdString(sounds_) +
-                                                           "/a.mid",
+  EXPECT_EQ(Rows(*d), (QStringList{"Flush\tflush.mid",
+                                   "You Win\t" + QString::fromStdString(sounds_) + "/a.mid",
                                    "Straight\t<None>"}));
   // Nothing is written before OK.
   EXPECT_EQ(ReadIniString("Events", "Straight", ini_), "/s/ding.wav");
@@ -131,7 +132,8 @@ TEST_F(GameEventsDialogTest, TestsPlayAndStopTestStopsTheFileThatWasHeard) {
   HighlightFile(*d, "a.mid");
   Click(*d, "cmdTest2");  // refused: flush.mid still plays
   Click(*d, "cmdStopTest");
-  EXPECT_EQ(media_.commands, (Strings{"Play flush.mid", "Play " + sounds_ + "/a.mid", "stop flush.mid"}));
+  EXPECT_EQ(media_.commands,
+            (Strings{"Play flush.mid", "Play " + sounds_ + "/a.mid", "stop flush.mid"}));
 
   Click(*d, "cmdTest2");
   Click(*d, "cmdStopTest");
@@ -142,7 +144,8 @@ TEST_F(GameEventsDialogTest, TestsPlayAndStopTestStopsTheFileThatWasHeard) {
   HighlightFile(*d, "b.WAV");
   Click(*d, "cmdTest2");
   using Wave = std::pair<std::string, unsigned>;
-  EXPECT_EQ(media_.waves, (std::vector<Wave>{{"/s/ding.wav", SND_ASYNC}, {sounds_ + "/b.WAV", SND_ASYNC}}));
+  EXPECT_EQ(media_.waves,
+            (std::vector<Wave>{{"/s/ding.wav", SND_ASYNC}, {sounds_ + "/b.WAV", SND_ASYNC}}));
 
   media_.midi_devices = 0;
   const std::size_t sent = media_.commands.size();

@@ -67,8 +67,9 @@ TEST_F(PlayMidiDialogTest, PlayRunsTheTimerUntilTheListIsDone) {
   }
   EXPECT_FALSE(Timer()->isActive());
   EXPECT_FALSE(dialog_->Playing());
-  EXPECT_EQ(media_.commands, (Strings{"Play " + folder_ + "/one.mid", "Play " + folder_ + "/three.mid",
-                                      "Play " + folder_ + "/two.MID"}));
+  EXPECT_EQ(media_.commands,
+            (Strings{"Play " + folder_ + "/one.mid", "Play " + folder_ + "/three.mid",
+                     "Play " + folder_ + "/two.MID"}));
 }
 
 TEST_F(PlayMidiDialogTest, RemovingThePlayingFileStopsTheList) {

@@ -29,9 +29,8 @@ struct Case {
 };
 
 TEST(WaveFile, DecodesAndResamplesEveryPcmLayout) {
-  const Case cases[] = {{22050, 1, 8},  {22050, 2, 16}, {44100, 1, 16},
-                        {44100, 2, 8},  {48000, 2, 16}, {48000, 1, 8},
-                        {11025, 1, 16}};
+  const Case cases[] = {{22050, 1, 8},  {22050, 2, 16}, {44100, 1, 16}, {44100, 2, 8},
+                        {48000, 2, 16}, {48000, 1, 8},  {11025, 1, 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch, " +
                  std::to_string(c.bits) + " bit");

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -47,8 +47,8 @@ TEST_F(WavePlayerTest, AsyncPlaysTheFileIntoTheMixer) {
 
 TEST_F(WavePlayerTest, AMissingOrBrokenFileBeepsAndReportsFalse) {
   test::WriteWholeFile(dir_.file("broken.wav"), "RIFF....WAVEnothing");
-  for (const std::string& path : {dir_.file("missing.wav"), dir_.file("broken.wav"),
-                                  std::string()}) {
+  for (const std::string& path :
+       {dir_.file("missing.wav"), dir_.file("broken.wav"), std::string()}) {
     SCOPED_TRACE(path);
     WavePlayer player(mixer_);
     EXPECT_FALSE(player.Play(path, SND_ASYNC));
