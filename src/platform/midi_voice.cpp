@@ -1,0 +1,125 @@
+#include "platform/midi_voice.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+
+namespace tarvolin {
+namespace {
+
+constexpr int kChunkFrames = 1024;
+
+}  // namespace
+
+struct MidiVoice::Fluid {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+};
+
+MidiVoice::MidiVoice(std::string soundfont) : scratch_(kChunkFrames * kMixChannels) {
+  loader_ = std::thread([this, sf = std::move(soundfont)]() mutable { Load(std::move(sf)); });
+}
+
+MidiVoice::~MidiVoice() {
+  if (loader_.joinable()) loader_.join();
+  std::lock_guard lock(mutex_);
+  if (fluid_ == nullptr) return;
+  DropPlayerLocked();
+  delete_fluid_synth(fluid_->synth);
+  delete_fluid_settings(fluid_->settings);
+  delete fluid_;
+  fluid_ = nullptr;
+}
+
+void MidiVoice::Load(std::string soundfont) {
+  // The game keeps no log: FluidSynth's complaints about a file or a font are not shown.
+  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  Fluid* fluid = nullptr;
+  if (!soundfont.empty()) {
+    fluid = new Fluid;
+    fluid->settings = new_fluid_settings();
+    fluid_settings_setnum(fluid->settings, "synth.sample-rate", kMixRate);
+    fluid_settings_setnum(fluid->settings, "synth.gain", 0.4);
+    // The file player follows the samples we render, not a system timer.
+    fluid_settings_setstr(fluid->settings, "player.timing-source", "sample");
+    fluid->synth = new_fluid_synth(fluid->settings);
+    if (fluid->synth == nullptr ||
+        fluid_synth_sfload(fluid->synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+      if (fluid->synth != nullptr) delete_fluid_synth(fluid->synth);
+      delete_fluid_settings(fluid->settings);
+      delete fluid;
+      fluid = nullptr;
+    }
+  }
+  std::lock_guard lock(mutex_);
+  fluid_ = fluid;
+  load_done_ = true;
+  loaded_cv_.notify_all();
+}
+
+bool MidiVoice::WaitLoaded(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  loaded_cv_.wait_for(lock, limit, [this] { return load_done_; });
+  return fluid_ != nullptr;
+}
+
+bool MidiVoice::Start(std::string_view smf) {
+  std::lock_guard lock(mutex_);
+  if (fluid_ == nullptr) return false;
+  DropPlayerLocked();
+  fluid_synth_system_reset(fluid_->synth);
+  fluid_player_t* player = new_fluid_player(fluid_->synth);
+  if (player == nullptr) return false;
+  if (fluid_player_add_mem(player, smf.data(), smf.size()) != FLUID_OK ||
+      fluid_player_play(player) != FLUID_OK) {
+    delete_fluid_player(player);
+    return false;
+  }
+  fluid_->player = player;
+  return true;
+}
+
+void MidiVoice::Stop() {
+  std::lock_guard lock(mutex_);
+  if (fluid_ == nullptr) return;
+  DropPlayerLocked();
+  fluid_synth_all_sounds_off(fluid_->synth, -1);
+}
+
+bool MidiVoice::Playing() {
+  std::lock_guard lock(mutex_);
+  if (fluid_ == nullptr || fluid_->player == nullptr ||
+      fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING) {
+    return false;
+  }
+  // The player keeps its status for a grace time after the last event so that notes can ring
+  // out; the file itself has ended when its last tick has passed. (The length is known only
+  // once the first block has been rendered.)
+  const int total = fluid_player_get_total_ticks(fluid_->player);
+  return total == 0 || fluid_player_get_current_tick(fluid_->player) < total;
+}
+
+void MidiVoice::DropPlayerLocked() {
+  if (fluid_->player == nullptr) return;
+  fluid_player_stop(fluid_->player);
+  delete_fluid_player(fluid_->player);
+  fluid_->player = nullptr;
+}
+
+void MidiVoice::MixInto(float* out, int frames) {
+  std::unique_lock lock(mutex_, std::try_to_lock);
+  if (!lock.owns_lock() || fluid_ == nullptr) return;
+  while (frames > 0) {
+    const int n = std::min(frames, kChunkFrames);
+    fluid_synth_write_float(fluid_->synth, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
+    for (int i = 0; i < n * kMixChannels; ++i) out[i] += scratch_[i];
+    out += n * kMixChannels;
+    frames -= n;
+  }
+}
+
+}  // namespace tarvolin
