@@ -126,21 +126,21 @@ void MainWindow::BuildMenus() {
 
   QMenu* options = top("mnu_Options", "&Options", 260);
   AddItem(options, "mnu_Cardback", "Select Card&back...", [this] { CardbackCommand(); });
-  checkable(AddItem(options, "mnu_DoubleOrNothing", "&Double or Nothing", [this] {
+  checkable(AddItem(options, "mnu_DoubleOrNothing", "&Double or Nothing", [this, toggle] {
     toggle("mnu_DoubleOrNothing")();
     ApplyGameOptionsToMenu();
   }));
-  checkable(AddItem(options, "mnu_DoubleDraw", "Double D&raw", [this] {
+  checkable(AddItem(options, "mnu_DoubleDraw", "Double D&raw", [this, toggle] {
     toggle("mnu_DoubleDraw")();
     game_->DoubleDraw = !game_->DoubleDraw;
     ApplyGameOptionsToMenu();
   }));
-  checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this] {
+  checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this, toggle] {
     toggle("mnuFlip")();
     ApplyGameOptionsToMenu();
   }));
   separator(options, "mnuSepC");
-  checkable(AddItem(options, "mnuTurnOffWarning", "Turn Off Colors Warning", [this] {
+  checkable(AddItem(options, "mnuTurnOffWarning", "Turn Off Colors Warning", [this, toggle] {
     toggle("mnuTurnOffWarning")();
     options_.ColorsWarningOff = Item("mnuTurnOffWarning")->isChecked();
     WriteColorsWarning(ini_path_, options_.ColorsWarningOff);

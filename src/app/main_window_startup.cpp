@@ -1,0 +1,441 @@
+// The main window's start-up, its layouts, colours and font, and the File and Options commands.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/colours.h"
+#include "app/game_file.h"
+#include "app/main_window.h"
+#include "app/panel_bevel.h"
+#include "dialogs/card_back_dialog.h"
+#include "effects/card_pictures.h"
+#include "effects/explode_window.h"
+#include "effects/led_display.h"
+#include "effects/wipe_view.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "platform/speaker_sound_driver.h"
+#include "platform/speech_espeak.h"
+#include "platform/audio_engine.h"
+#include "sound/music_player.h"
+#include "sound/speaker_cues.h"
+#include "sound/speech_settings.h"
+
+namespace tarvolin {
+namespace {
+
+int PixelsOf(double points, double scale) {
+  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The labels that show the text font.
+constexpr const char* kTextFontLabels[] = {"Lbl_DoubleDown", "Lbl_Hand_1", "Lbl_Hand_2", "Lbl_Hand_3",
+                                           "Lbl_Hand_4",     "Lbl_Hand_5", "Lbl_Bet",    "Lbl_Cash",
+                                           "Lbl_Credits",    "lblJackpot"};
+
+}  // namespace
+
+bool MainWindow::Load() {
+  // The program folder is the current folder from here on, and holds the settings file.
+  QDir::setCurrent(Q(ProgramFolder()));
+  ini_path_ = ProgramFolder() + "/TARVOLIN.INI";
+  setUpdatesEnabled(false);
+  // Initial values.
+  reading_ = ReadingMenu{};
+  game_->GridRows = 10;
+  game_->game_id = kJacksOrBetter;
+  game_->Jackpot = kJackpotStart;
+  Item("mnu_640X480")->setChecked(true);
+  first_layout_ = true;
+  game_->SecondDrawPending = false;
+  SpeakerMusicPlayer();  // builds the note table
+  // Effect settings, resource thresholds and digit colours.
+  ReadEffectSettings(ini_path_, options_);
+  ReadResourceThresholds(ini_path_, options_);
+  ReadDigitColours(ini_path_, options_);
+  ApplyDigitColours();
+  try {
+    // The first game and layout.
+    game_->deck.DeckSize = 52;
+    game_->SelectGame(kJacksOrBetter, /*speak=*/false);
+    ScaleLayout();
+    // The saved size, limited to the screen.
+    ReadWindowSize(ini_path_, options_);
+    const QRect screen_rect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
+    ApplyLayout(LimitLayoutToScreen(options_.Resize, screen_rect.width(), screen_rect.height()),
+                /*at_start_up=*/true);
+    ReadExitFlags(ini_path_, options_);
+    Item("mnu_SaveOptionsOnExit")->setChecked(options_.SaveOptionsOnExit);
+    Item("mnu_SaveSizeOnExit")->setChecked(options_.SaveSizeOnExit);
+    ReadColours(ini_path_, options_);
+    last_colour_ = ToQColor(options_.Background, palette());
+    ApplyColours();
+    ReadFont(ini_path_, options_);
+    ApplyTextFont();
+    ReadGameOptions(ini_path_, options_);
+    Item("mnu_DoubleDraw")->setChecked(options_.DoubleDrawChecked);
+    game_->DoubleDraw = options_.DoubleDrawOn;
+    Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
+    Item("mnuFlip")->setChecked(options_.Flip);
+    ReadColorsWarning(ini_path_, options_);
+    Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
+    // Sound: the stored option, then card reading by the devices there are.
+    ReadSoundOption(ini_path_, options_);
+    ApplyStoredReadingOption(reading_, options_.Option);
+    speech_ = std::make_unique<EspeakSpeech>();
+    SpeechSettings speech;
+    speech_kind_ = SetUpSpeech(reading_, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
+                               *speech_, ini_path_, speech);
+    options_.Volume = static_cast<int16_t>(speech.volume);
+    options_.Speed = static_cast<int16_t>(speech.speed);
+    options_.Pitch = static_cast<int16_t>(speech.pitch);
+    if (options_.Option == 1) Item("mnu_None")->setChecked(true);
+    ApplyGameOptionsToMenu();
+    // Every start begins a fresh game.
+    Run([this] { game_->NewGame(); });
+    RepaintCards();
+    FinishReadingStartUp(reading_, speech_kind_);
+    options_.Option = static_cast<int16_t>(reading_.option);
+    ApplyGameOptionsToMenu();
+    // Centred on the screen.
+    const QRect avail = screen() ? screen()->availableGeometry() : screen_rect;
+    move(avail.center() - QPoint(width() / 2, height() / 2));
+    setUpdatesEnabled(true);
+    show();
+    loaded_ = true;
+    // Until a splash window takes the player's OK, the window is ready at once.
+    setEnabled(true);
+    activateWindow();
+    return true;
+  } catch (const std::exception& e) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", QString("Form Load: ") + e.what());
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layouts.
+
+void MainWindow::ScaleLayout() {
+  const QRect screen_rect = screen() ? screen()->geometry() : QRect(0, 0, 640, 480);
+  if (first_layout_) {
+    first_layout_ = false;
+    const Layout fits = LayoutForScreenHeight(screen_rect.height());
+    for (const LayoutInfo& l : kLayouts) {
+      Item(l.menu_item)->setEnabled(static_cast<int>(l.id) <= static_cast<int>(fits));
+    }
+  }
+  const int menu_height = menuBar()->sizeHint().height();
+  const int caption_height = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  scale_ = FactorsFor(layout_, menu_height, caption_height);
+  const QSize client(static_cast<int>(std::lround(kDesignClientSize.width() * scale_.x)),
+                     static_cast<int>(std::lround(kDesignClientSize.height() * scale_.y)));
+  table_->setFixedSize(client);
+  setFixedSize(client.width(), client.height() + menu_height);
+  for (const DesignControl& c : DesignGeometry()) {
+    auto it = controls_.find(c.name);
+    if (it == controls_.end()) continue;
+    QWidget* w = it->second;
+    w->setGeometry(ScaledRect(c, scale_));
+    if (c.font_size > 0) {
+      QFont f = w->font();
+      f.setPixelSize(PixelsOf(c.font_size, scale_.x));
+      w->setFont(f);
+    }
+  }
+  // Every layout is computed from the design: the card panels and digit rows follow it.
+  for (LedDisplay* d : {led_bet_, led_credits_, led_cash_}) d->ApplyLayout(scale_.x, scale_.y);
+  FitPayoutGrid();
+}
+
+void MainWindow::SizeCardPanels(bool at_start_up) {
+  const LayoutInfo& l = GetLayout(layout_);
+  for (int i = 1; i <= kPositions; ++i) {
+    Position& p = pos_[i];
+    auto* panel = static_cast<BevelPanel*>(p.panel);
+    panel->SetBevelWidth(l.card_bevel);
+    if (layout_ != Layout::k640) {
+      const QRect r = p.panel->geometry();
+      p.panel->setGeometry(r.x(), r.y(), l.card_panel.width(), l.card_panel.height());
+    }
+    const QRect card(l.card_bevel, l.card_bevel, l.card.width(), l.card.height());
+    p.pic2->setGeometry(card);
+    p.pic1->setGeometry(card);
+    // The "WILD" marker sits across the card, two fifths down.
+    QFont f = p.wild->font();
+    f.setPixelSize(PixelsOf(10, scale_.x));
+    f.setBold(true);
+    p.wild->setFont(f);
+    const int marker_height = PixelsOf(15.75, scale_.y);
+    const int top = l.card_bevel + l.card.height() * 2 / 5 - marker_height / 2;
+    if (layout_ == Layout::k640) {
+      p.wild->setGeometry(0, top, 71, marker_height);
+    } else if (layout_ == Layout::k1024 && !at_start_up) {
+      p.wild->clear();
+    } else {
+      const int w = QFontMetrics(f).horizontalAdvance("ZWILDZ");
+      p.wild->setGeometry(l.card_panel.width() / 2 - w / 2, top, w, marker_height);
+    }
+  }
+  const std::array<BevelPanel*, 4> others = {static_cast<BevelPanel*>(pan_pot_), static_cast<BevelPanel*>(pan_credits_),
+                                             static_cast<BevelPanel*>(pan_bet_), static_cast<BevelPanel*>(pan_grid_)};
+  for (size_t k = 0; k < others.size(); ++k) {
+    others[k]->SetBevelWidth(at_start_up ? l.card_bevel : l.panel_bevels[k]);
+  }
+  static_cast<BevelPanel*>(pan_bottom_)->SetBevelWidth(1);
+}
+
+void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
+  for (const LayoutInfo& l : kLayouts) Item(l.menu_item)->setChecked(l.id == layout);
+  const bool was_enabled = updatesEnabled();
+  setUpdatesEnabled(false);
+  layout_ = layout;
+  ScaleLayout();
+  SizeCardPanels(at_start_up);
+  game_->options.layout_640 = layout == Layout::k640;
+  if (!at_start_up || layout != Layout::k640) RepaintCards();
+  setUpdatesEnabled(was_enabled);
+  if (isVisible()) {
+    const QRect avail = screen()->availableGeometry();
+    move(avail.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void MainWindow::ResizeCommand(Layout layout) {
+  if (layout == layout_) {
+    Item(GetLayout(layout).menu_item)->setChecked(true);  // choosing the ticked size changes nothing
+    return;
+  }
+  ApplyLayout(layout, /*at_start_up=*/false);
+}
+
+std::string MainWindow::LayoutName() const {
+  for (const LayoutInfo& l : kLayouts) {
+    if (Item(l.menu_item)->isChecked()) return l.name;
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours, digits and the text font.
+
+void MainWindow::ApplyColours() {
+  const QColor back = ToQColor(options_.Background, palette());
+  const QColor text = ToQColor(options_.Text, palette());
+  QPalette p = table_->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, text);
+  table_->setPalette(p);
+  for (int i = 1; i <= kPositions; ++i) {
+    QPalette pp = pos_[i].panel->palette();
+    pp.setColor(QPalette::Window, back);
+    pos_[i].panel->setPalette(pp);
+  }
+  // The digit panels keep their own face.
+  for (QWidget* w : {static_cast<QWidget*>(pan_bet_), static_cast<QWidget*>(pan_credits_),
+                     static_cast<QWidget*>(pan_pot_), static_cast<QWidget*>(pan_bottom_),
+                     static_cast<QWidget*>(pan_grid_)}) {
+    w->setPalette(QApplication::palette());
+  }
+  for (QLabel* l : {message_, bet_label_, credits_label_, cash_label_, jackpot_label_}) {
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::WindowText, text);
+    l->setPalette(lp);
+  }
+  for (int i = 1; i <= kPositions; ++i) {
+    QPalette lp = pos_[i].hand->palette();
+    lp.setColor(QPalette::WindowText, text);
+    pos_[i].hand->setPalette(lp);
+    QPalette wp = pos_[i].wild->palette();
+    wp.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    pos_[i].wild->setPalette(wp);
+  }
+  QPalette gp = grid_->palette();
+  gp.setColor(QPalette::Base, back);
+  gp.setColor(QPalette::Text, ToQColor(options_.PayoutTableText, palette()));
+  grid_->setPalette(gp);
+  RenderGrid();
+}
+
+void MainWindow::ApplyDigitColours() {
+  led_cash_->SetColourIndex(options_.CashColour);
+  led_bet_->SetColourIndex(options_.BetColour);
+  led_credits_->SetColourIndex(options_.CreditsColour);
+  if (game_) {
+    const TableState& t = game_->table;
+    ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
+               t.shown_credits);
+  }
+}
+
+void MainWindow::SetDigitColourCommand(int display, int index) {
+  int16_t& stored = display == kCashDisplay  ? options_.CashColour
+                    : display == kBetDisplay ? options_.BetColour
+                                             : options_.CreditsColour;
+  stored = static_cast<int16_t>(index);
+  ApplyDigitColours();
+}
+
+void MainWindow::ApplyTextFont() {
+  const QString face = Q(options_.Font);
+  if (face != "Arial" && !QFontDatabase::families().contains(face, Qt::CaseInsensitive)) {
+    // A face this machine does not have: Arial (or what the system offers for it) from now on.
+    options_.Font = "Arial";
+    WriteIniString("Settings", "Font", "Arial", ini_path_);
+  }
+  for (const char* name : kTextFontLabels) {
+    QWidget* w = controls_.at(name);
+    QFont f = w->font();
+    f.setFamily(Q(options_.Font));
+    f.setBold(true);
+    w->setFont(f);
+  }
+}
+
+void MainWindow::BackgroundCommand() {
+  auto c = prompts.choose_colour(last_colour_);
+  if (!c) return;
+  last_colour_ = *c;
+  options_.Background = FromQColor(*c);
+  ApplyColours();
+}
+
+void MainWindow::TextColourCommand() {
+  auto c = prompts.choose_colour(last_colour_);
+  if (!c) return;
+  last_colour_ = *c;
+  options_.Text = FromQColor(*c);
+  ApplyColours();
+}
+
+void MainWindow::PayoutTextColourCommand() {
+  auto c = prompts.choose_colour(last_colour_);
+  if (!c) return;
+  last_colour_ = *c;
+  options_.PayoutTableText = FromQColor(*c);
+  ApplyColours();
+}
+
+void MainWindow::FontCommand() {
+  auto face = prompts.choose_font(Q(options_.Font));
+  if (!face) return;
+  options_.Font = face->toStdString();
+  ApplyTextFont();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options and files.
+
+void MainWindow::SaveOptionsCommand() {
+  ApplyGameOptionsToMenu();
+  SaveOptions(ini_path_, options_);
+}
+
+void MainWindow::SaveSizeCommand() { SaveSize(ini_path_, LayoutName()); }
+
+void MainWindow::CardbackCommand() {
+  const int before = options_.Cardback;
+  int chosen = before;
+  CardBackDialog::Options o;
+  o.speakerSoundsEnabled = ReadIniInt("Sound", "PCSoundsEnabled", ini_path_) != 0;
+  o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
+  CardBackDialog dialog(chosen, o, this);
+  ExecExploding(dialog, options_.Steps);
+  if (chosen == before) return;
+  options_.Cardback = static_cast<int16_t>(chosen);
+  RepaintCards();
+}
+
+void MainWindow::SelectGameCommand(GameId n) {
+  if (running_ > 0) return;  // a round under way keeps its game
+  Run([this, n] { game_->SelectGame(n, /*speak=*/true); });
+}
+
+void MainWindow::NewGameCommand() {
+  if (running_ > 0) return;  // the procedure under way would go on in the new game
+  Run([this] { game_->NewGame(); });
+}
+
+void MainWindow::SaveAsCommand() {
+  const QString path = prompts.choose_file(true);
+  if (path.isEmpty()) return;
+  std::string error;
+  ApplyGameOptionsToMenu();
+  if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", "SaveAs: " + Q(error));
+    return;
+  }
+  game_file_ = path;
+}
+
+void MainWindow::SaveGameCommand() {
+  if (game_file_.isEmpty()) {
+    SaveAsCommand();
+    return;
+  }
+  std::string error;
+  ApplyGameOptionsToMenu();
+  if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
+  }
+}
+
+void MainWindow::LoadGameCommand() {
+  if (running_ > 0) return;
+  const QString path = prompts.choose_file(false);
+  if (path.isEmpty()) return;
+  LoadGameFrom(path);
+}
+
+void MainWindow::LoadGameFrom(const QString& path) {
+  GameRecord record;
+  std::string error;
+  GameFileStatus status = LoadGameFile(path.toStdString(), &record, &error);
+  if (status == GameFileStatus::kEmpty) {
+    // An empty file chosen for loading receives the running game, and is then loaded.
+    ApplyGameOptionsToMenu();
+    if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
+      ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
+      return;
+    }
+    status = LoadGameFile(path.toStdString(), &record, &error);
+  }
+  if (status != GameFileStatus::kOk) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
+    return;
+  }
+  // The window size, then colours, options, jackpot, digit colours, sound option and font.
+  if (auto l = LayoutFromName(record.Size); l && *l != layout_) ApplyLayout(*l, false);
+  ApplyRecordToOptions(record, options_);
+  ApplyColours();
+  Item("mnuFlip")->setChecked(record.Flip);
+  Item("mnu_DoubleOrNothing")->setChecked(record.DoubleOrNothing);
+  Item("mnu_DoubleDraw")->setChecked(record.DoubleDraw);
+  Item("mnuJackpot")->setChecked(record.JackpotOn);
+  reading_.waves.checked = false;
+  ApplyDigitColours();
+  if (record.Option == 1 && !Item("mnu_None")->isChecked()) Item("mnu_None")->trigger();
+  if (record.Option == 3 && !Item("mnu_Monolog")->isChecked()) ClickMonolog(reading_);
+  if (record.Option == 4) ClickWaves(reading_);
+  options_.Option = static_cast<int16_t>(reading_.option);
+  ApplyGameOptionsToMenu();
+  ApplyTextFont();
+  Run([&] { ApplyRecordToGame(record, *game_); });
+  RepaintCards();
+  game_file_.clear();
+}
+
+}  // namespace tarvolin
