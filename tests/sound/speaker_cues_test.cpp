@@ -1,0 +1,74 @@
+#include "sound/speaker_cues.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/speaker_recording_driver.h"
+
+namespace tarvolin {
+namespace {
+
+using Tone = RecordingVoiceQueueDriver::Tone;
+
+TEST(SpeakerCues, HoldCueSoundsOnlyWithSpeakerOnEventsOffAndNoneUnticked) {
+  for (int bits = 0; bits < 8; ++bits) {
+    const HoldCueSwitches sw{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    RecordingVoiceQueueDriver driver;
+    PlayHoldCue(driver, sw);
+    const bool should_play = sw.speaker_sounds_enabled && !sw.event_sounds_enabled && !sw.none_ticked;
+    EXPECT_EQ(!driver.calls().empty(), should_play) << bits;
+  }
+}
+
+TEST(SpeakerCues, CuesCloseOpenQueueStartWaitAndClose) {
+  RecordingVoiceQueueDriver driver;
+  driver.wait_results = {1, 1, 0, 1};
+  PlayHoldCue(driver, {true, false, false});
+  EXPECT_EQ(driver.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
+            "WaitSoundState WaitSoundState WaitSoundState CloseSound");
+  EXPECT_EQ(driver.Tones(), (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}}));
+  EXPECT_EQ(driver.CallsOf("WaitSoundState")[0].args, (std::vector<int64_t>{0}));
+
+  RecordingVoiceQueueDriver chirp;
+  PlayCardBackCue(chirp);
+  EXPECT_EQ(chirp.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
+            "WaitSoundState CloseSound");
+  EXPECT_EQ(chirp.Tones(), (std::vector<Tone>{{1500, 50}, {1000, 50}, {800, 40}}));
+}
+
+TEST(SpeakerCues, ADriverThatNeverAnswersZeroDoesNotHoldTheGameForEver) {
+  RecordingVoiceQueueDriver driver;
+  driver.wait_results.assign(5000, kSoundBadState);
+  PlayCardBackCue(driver);
+  EXPECT_EQ(driver.calls().back().name, "CloseSound");
+  EXPECT_LT(driver.CallsOf("WaitSoundState").size(), 5000u);
+}
+
+TEST(SpeakerCues, FanfareSweepsUpAndDownOneAwaitedToneAtATime) {
+  RecordingVoiceQueueDriver driver;
+  JackpotFanfare(driver);
+  const auto tones = driver.Tones();
+  ASSERT_EQ(tones.size(), 226u);
+  EXPECT_EQ(tones.front(), (Tone{440, 4}));
+  EXPECT_EQ(tones[2], (Tone{450, 4}));    // 4.5 rounds to the even 4
+  EXPECT_EQ(tones[22], (Tone{550, 6}));   // 5.5 to 6
+  EXPECT_EQ(tones[42], (Tone{650, 6}));   // 6.5 to 6
+  EXPECT_EQ(tones[62], (Tone{750, 8}));
+  EXPECT_EQ(tones[112], (Tone{1000, 10}));
+  EXPECT_EQ(tones[113], (Tone{1000, 10}));
+  EXPECT_EQ(tones[114], (Tone{995, 10}));
+  EXPECT_EQ(tones.back(), (Tone{440, 4}));
+  const auto& calls = driver.calls();
+  EXPECT_EQ(calls.front().name, "OpenSound");
+  EXPECT_EQ(calls.back().name, "CloseSound");
+  ASSERT_EQ(calls.size(), 2 + 3 * 226u);
+  for (size_t i = 1; i + 1 < calls.size(); i += 3) {
+    EXPECT_EQ(calls[i].name, "SetVoiceSound");
+    EXPECT_EQ(calls[i + 1].name, "StartSound");
+    EXPECT_EQ(calls[i + 2], (RecordingVoiceQueueDriver::Call{"WaitSoundState", {1}}));
+  }
+}
+
+}  // namespace
+}  // namespace tarvolin
