@@ -9,6 +9,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "sound/tune_playback.h"
 
 namespace tarvolin {
 namespace {
@@ -33,17 +34,6 @@ void WriteDefaults(const char* section, const std::vector<std::pair<std::string,
   }
 }
 
-// The whole text of a music file with its lines joined.
-std::string ReadMusicFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text, line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    text += line;
-  }
-  return text;
-}
-
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& EventSoundDefaults() {
@@ -66,28 +56,6 @@ const std::vector<std::pair<std::string, std::string>>& EventSoundDefaults() {
       {"Welcome to ...", "welcom8.wav"},
       {"You Lose", "lost.mid"},
       {"You Win", "won.mid"},
-  };
-  return defaults;
-}
-
-const std::vector<std::pair<std::string, std::string>>& SpeakerSoundDefaults() {
-  static const std::vector<std::pair<std::string, std::string>> defaults = {
-      {"Five of a Kind", "5    Bach Brandenburg Concerto No. 3"},
-      {"Flush", "1    1812 Overture"},
-      {"Four Deuces", "10   Beethoven's Opus 13, 2nd movt."},
-      {"Four of a Kind", "39   Greensleeves"},
-      {"Full House", "45   Joy to the World"},
-      {"Game Exit", "37   Ending"},
-      {"Jacks or Better", "27   Effect 1"},
-      {"Kings or Better", "32   Effect 6"},
-      {"Royal Flush - Natural", "14   Camptown Races"},
-      {"Royal Flush - Wild", "6    Bach Prelude No. 1"},
-      {"Straight", "12   Boogie"},
-      {"Straight Flush", "38   Fur Elise"},
-      {"Three of a Kind", "31   Effect 5"},
-      {"Two Pair", "29   Effect 3"},
-      {"You Lose", "25   Descending"},
-      {"You Win", "0    Random Tune"},
   };
   return defaults;
 }
@@ -117,7 +85,9 @@ void EventSounds::PlaySpeakerSound(const std::string& event) {
   std::error_code ec;
   const std::string file = FindSoundFile(value);
   if (std::filesystem::is_regular_file(file, ec)) {
-    if (speaker_.play_music) speaker_.play_music(ReadMusicFile(file));
+    if (speaker_.play_music) {
+      if (auto music = ReadMusicFile(file)) speaker_.play_music(*music);
+    }
     return;
   }
   const std::string first = value.substr(0, value.find(' '));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/mci.h"
+#include "sound/tune_playback.h"  // SpeakerSoundDefaults
 
 namespace tarvolin {
 
@@ -34,8 +35,6 @@ inline constexpr const char* kNoSound = "<None>";
 
 // The events in the order their defaults are written, with their files.
 const std::vector<std::pair<std::string, std::string>>& EventSoundDefaults();
-// The same for the speaker tunes.
-const std::vector<std::pair<std::string, std::string>>& SpeakerSoundDefaults();
 
 // The extension of a sound file, in lower case: the text after the last "." of the file's own
 // name ("" when the name has none), so that a dot in a folder name does not count.
