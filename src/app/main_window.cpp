@@ -33,6 +33,7 @@
 #include "app/panel_bevel.h"
 #include "core/games.h"
 #include "dialogs/card_back_dialog.h"
+#include "dialogs/play_midi_dialog.h"
 #include "dialogs/exploding_effect_dialog.h"
 #include "dialogs/special_effects_dialog.h"
 #include "effects/card_pictures.h"
@@ -308,14 +309,27 @@ void MainWindow::RepaintCards() {
 
 bool MainWindow::SoundOff() const { return Item("mnu_None")->isChecked(); }
 
-void MainWindow::PlayEventSound(const std::string& /*event*/) {
-  // The event sounds are wired in by the sound set-up.
+void MainWindow::PlayEventSound(const std::string& event) {
+  if (events_) events_->PlayEventSound(event, switches_);
+}
+
+void MainWindow::SyncSoundSwitches() {
+  switches_.none_checked = SoundOff();
+  switches_.option = reading_.option;
+  options_.Option = static_cast<int16_t>(reading_.option);
+}
+
+void MainWindow::ClickNoneCommand() {
+  const bool ticked = events_ ? events_->ClickNone(switches_) : !SoundOff();
+  Item("mnu_None")->setChecked(ticked);
+  ApplyNoneTick(reading_, ticked);
+  ApplyGameOptionsToMenu();
 }
 
 void MainWindow::PlayHoldCue() {
   HoldCueSwitches s;
-  s.speaker_sounds_enabled = ReadIniInt("Sound", "PCSoundsEnabled", ini_path_) != 0;
-  s.event_sounds_enabled = ReadIniInt("Sound", "EventsEnabled", ini_path_) == -1;
+  s.speaker_sounds_enabled = switches_.pc_sounds_enabled;
+  s.event_sounds_enabled = switches_.events_enabled;
   s.none_ticked = SoundOff();
   tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
 }
@@ -472,7 +486,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     (void)index;
   }
-  if (event->type() == QEvent::KeyPress && isEnabled() && isActiveWindow() &&
+  // The window sees every key pressed in it before its controls do.
+  if (event->type() == QEvent::KeyPress && isEnabled() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this &&
       QApplication::activeModalWidget() == nullptr) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -517,11 +533,13 @@ void MainWindow::Unload() {
   closing_ = true;
   tmr_game_->stop();
   tmr_jackpot_->stop();
+  if (play_list_ && play_list_->Playing()) play_list_->StopMidiPlayList();
   // The speech session ends with the window.
   if (Item("mnu_Monolog")->isChecked() && speech_) speech_->FBEndSession();
   options_.DoubleDrawChecked = Item("mnu_DoubleDraw")->isChecked();
   options_.DoubleOrNothing = Item("mnu_DoubleOrNothing")->isChecked();
   options_.Flip = Item("mnuFlip")->isChecked();
+  if (!SoundOff() && events_) events_->PlayGameExit(switches_);
   options_.SaveOptionsOnExit = Item("mnu_SaveOptionsOnExit")->isChecked();
   options_.SaveSizeOnExit = Item("mnu_SaveSizeOnExit")->isChecked();
   if (options_.SaveOptionsOnExit) SaveOptionsCommand();

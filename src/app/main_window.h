@@ -16,6 +16,7 @@
 #include "core/poker_machine.h"
 #include "effects/effect_settings.h"
 #include "effects/wipe_engine.h"
+#include "sound/event_sounds.h"
 #include "sound/speech_menu.h"
 
 class QAction;
@@ -29,6 +30,7 @@ class QTimer;
 namespace tarvolin {
 
 class LedDisplay;
+class PlayMidiDialog;
 class WipeView;
 class SpeechEngine;
 
@@ -94,6 +96,11 @@ class MainWindow : public QMainWindow, public GameHost {
   void SaveOptionsCommand();
   void SaveSizeCommand();
   void CardbackCommand();
+  void GameEventsCommand();
+  void MonologueSettingsCommand();
+  void PlayMidiCommand();
+  void ExplodingEffectCommand();
+  void SpecialEffectsCommand(bool slow);
 
   // The name of the current game file ("" until a save names one).
   const QString& game_file() const { return game_file_; }
@@ -138,6 +145,9 @@ class MainWindow : public QMainWindow, public GameHost {
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
   void Unload();
   bool SoundOff() const;
+  void ClickNoneCommand();
+  // The sound switches and the stored "Option" follow the Sound menu.
+  void SyncSoundSwitches();
 
   std::unique_ptr<PokerMachine> game_;
   PresentationOptions options_;
@@ -151,6 +161,9 @@ class MainWindow : public QMainWindow, public GameHost {
   ReadingMenu reading_;
   int speech_kind_ = 0;
   std::unique_ptr<SpeechEngine> speech_;
+  std::unique_ptr<EventSounds> events_;
+  SoundSwitches switches_;
+  PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
 
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return

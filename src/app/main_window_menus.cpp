@@ -35,9 +35,6 @@ void MainWindow::BuildMenus() {
     s->setObjectName(name);
     items_[name] = s;
   };
-  auto toggle = [this](const char* name) {
-    return [this, name] { Item(name)->setChecked(!Item(name)->isChecked()); };
-  };
   auto checkable = [](QAction* a) {
     a->setCheckable(true);
     return a;
@@ -65,34 +62,31 @@ void MainWindow::BuildMenus() {
 
   QMenu* sound = top("mnu_Sound", "&Sound", 230);
   checkable(AddItem(sound, "mnu_None", "None", [this] {
+    // The tick is the command's to reverse, after it has closed the speaker.
     Item("mnu_None")->setChecked(!Item("mnu_None")->isChecked());
-    game_->options.sound_none = Item("mnu_None")->isChecked();
-    ApplyNoneTick(reading_, game_->options.sound_none);
-    ApplyGameOptionsToMenu();
+    ClickNoneCommand();
   }));
   separator(sound, "mnuSepSound6");
-  AddItem(sound, "mnuGameEvents", "Game &Events (MIDI/Waves)...", nullptr);
+  AddItem(sound, "mnuGameEvents", "Game &Events (MIDI/Waves)...", [this] { GameEventsCommand(); });
   AddItem(sound, "mnuPCSpeakerSounds", "Game Events (&PC Speaker Sounds)...", nullptr);
   separator(sound, "mnuSepSound4");
   checkable(AddItem(sound, "mnu_Waves", "Read Cards using Wave Files", [this] {
     ClickWaves(reading_);
-    options_.Option = static_cast<int16_t>(reading_.option);
     ApplyGameOptionsToMenu();
   }));
   checkable(AddItem(sound, "mnu_Monolog", "Read Cards using Monologue", [this] {
     ClickMonolog(reading_);
-    options_.Option = static_cast<int16_t>(reading_.option);
     ApplyGameOptionsToMenu();
   }));
   separator(sound, "mnuSepSound");
-  AddItem(sound, "mnuMonologueSettings", "Monologue &Settings...", nullptr);
+  AddItem(sound, "mnuMonologueSettings", "Monologue &Settings...", [this] { MonologueSettingsCommand(); });
   separator(sound, "mnuSepSound2");
-  AddItem(sound, "mnuPlayMIDI", "Play &MIDI Files...", nullptr);
+  AddItem(sound, "mnuPlayMIDI", "Play &MIDI Files...", [this] { PlayMidiCommand(); });
 
   QMenu* effects = top("mnu_Effects", "&Effects", 240);
-  AddItem(effects, "mnu_ExplodingEffect", "&Exploding Effect...", nullptr);
-  AddItem(effects, "mnu_SpecialEffects", "Special Effects &1 (Fast)...", nullptr);
-  AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...", nullptr);
+  AddItem(effects, "mnu_ExplodingEffect", "&Exploding Effect...", [this] { ExplodingEffectCommand(); });
+  AddItem(effects, "mnu_SpecialEffects", "Special Effects &1 (Fast)...", [this] { SpecialEffectsCommand(false); });
+  AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...", [this] { SpecialEffectsCommand(true); });
 
   QMenu* colour = top("mnu_Color", "&Color", 250);
   AddItem(colour, "mnu_Background", "&Background...", [this] { BackgroundCommand(); });
@@ -126,30 +120,22 @@ void MainWindow::BuildMenus() {
 
   QMenu* options = top("mnu_Options", "&Options", 260);
   AddItem(options, "mnu_Cardback", "Select Card&back...", [this] { CardbackCommand(); });
-  checkable(AddItem(options, "mnu_DoubleOrNothing", "&Double or Nothing", [this, toggle] {
-    toggle("mnu_DoubleOrNothing")();
-    ApplyGameOptionsToMenu();
-  }));
-  checkable(AddItem(options, "mnu_DoubleDraw", "Double D&raw", [this, toggle] {
-    toggle("mnu_DoubleDraw")();
+  // A checkable item has reversed its own check mark by the time its command runs.
+  checkable(AddItem(options, "mnu_DoubleOrNothing", "&Double or Nothing", [this] { ApplyGameOptionsToMenu(); }));
+  checkable(AddItem(options, "mnu_DoubleDraw", "Double D&raw", [this] {
     game_->DoubleDraw = !game_->DoubleDraw;
     ApplyGameOptionsToMenu();
   }));
-  checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this, toggle] {
-    toggle("mnuFlip")();
-    ApplyGameOptionsToMenu();
-  }));
+  checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this] { ApplyGameOptionsToMenu(); }));
   separator(options, "mnuSepC");
-  checkable(AddItem(options, "mnuTurnOffWarning", "Turn Off Colors Warning", [this, toggle] {
-    toggle("mnuTurnOffWarning")();
+  checkable(AddItem(options, "mnuTurnOffWarning", "Turn Off Colors Warning", [this] {
     options_.ColorsWarningOff = Item("mnuTurnOffWarning")->isChecked();
     WriteColorsWarning(ini_path_, options_.ColorsWarningOff);
   }));
   AddItem(options, "mnuResources", "Monitor &Resources...", nullptr);
   separator(options, "mnuSepD");
   AddItem(options, "mnu_SaveOptions", "Sa&ve Options", [this] { SaveOptionsCommand(); });
-  checkable(AddItem(options, "mnu_SaveOptionsOnExit", "Save Options On E&xit",
-                    toggle("mnu_SaveOptionsOnExit")));
+  checkable(AddItem(options, "mnu_SaveOptionsOnExit", "Save Options On E&xit", nullptr));
 
   QMenu* resize = top("mnu_Resize", "&Resize", 270);
   for (const LayoutInfo& l : kLayouts) {
@@ -157,7 +143,7 @@ void MainWindow::BuildMenus() {
   }
   separator(resize, "mnuSepR");
   AddItem(resize, "mnu_SaveSize", "&Save Size", [this] { SaveSizeCommand(); });
-  checkable(AddItem(resize, "mnu_SaveSizeOnExit", "Save Size on E&xit", toggle("mnu_SaveSizeOnExit")));
+  checkable(AddItem(resize, "mnu_SaveSizeOnExit", "Save Size on E&xit", nullptr));
 
   QMenu* help = top("mnu_Help", "&Help", 280);
   AddItem(help, "mnu_Index", "&Index", nullptr);
@@ -187,6 +173,7 @@ void MainWindow::ApplyGameOptionsToMenu() {
   }
   o.read_by_speech = reading_.monolog.checked;
   o.read_by_waves = reading_.waves.checked;
+  SyncSoundSwitches();
   options_.DoubleDrawChecked = o.double_draw;
   options_.DoubleOrNothing = o.double_or_nothing;
   options_.Flip = o.flip;

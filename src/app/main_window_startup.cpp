@@ -19,6 +19,11 @@
 #include "app/main_window.h"
 #include "app/panel_bevel.h"
 #include "dialogs/card_back_dialog.h"
+#include "dialogs/exploding_effect_dialog.h"
+#include "dialogs/game_events_dialog.h"
+#include "dialogs/monologue_dialog.h"
+#include "dialogs/play_midi_dialog.h"
+#include "dialogs/special_effects_dialog.h"
 #include "effects/card_pictures.h"
 #include "effects/explode_window.h"
 #include "effects/led_display.h"
@@ -28,7 +33,9 @@
 #include "platform/speaker_sound_driver.h"
 #include "platform/speech_espeak.h"
 #include "platform/audio_engine.h"
+#include "platform/mci.h"
 #include "sound/music_player.h"
+#include "sound/tune_library.h"
 #include "sound/speaker_cues.h"
 #include "sound/speech_settings.h"
 
@@ -61,12 +68,32 @@ bool MainWindow::Load() {
   Item("mnu_640X480")->setChecked(true);
   first_layout_ = true;
   game_->SecondDrawPending = false;
-  SpeakerMusicPlayer();  // builds the note table
+  SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
+  });  // the player builds the note table
+  // The SoundFont loads in the background while the window is prepared.
+  StartMidiLoading();
+  SpeakerSounds speaker;
+  speaker.load_tune = [this](int n) {
+    int16_t number = static_cast<int16_t>(n);
+    LoadTune(number, [this] { return game_->random.Uniform(); });
+    return TuneString();
+  };
+  speaker.play_music = [](const std::string& music) { SpeakerMusicPlayer().PlayMusicString(music); };
+  speaker.wait_until_silent = [] { SpeakerSoundDriver::Instance().WaitSoundState(kQueueEmpty); };
+  speaker.close = [] { SpeakerSoundDriver::Instance().CloseSound(); };
+  events_ = std::make_unique<EventSounds>(SystemMultimedia(), std::move(speaker), ini_path_);
+  events_->PlayWelcomeSound();
   // Effect settings, resource thresholds and digit colours.
   ReadEffectSettings(ini_path_, options_);
   ReadResourceThresholds(ini_path_, options_);
   ReadDigitColours(ini_path_, options_);
   ApplyDigitColours();
+  // Event-sound defaults and switches.
+  events_->WriteEventDefaults();
+  events_->ReadEventsEnabled(switches_);
+  events_->WriteSpeakerDefaults();
+  events_->ReadPCSoundsEnabled(switches_);
   try {
     // The first game and layout.
     game_->deck.DeckSize = 52;
@@ -93,8 +120,13 @@ bool MainWindow::Load() {
     ReadColorsWarning(ini_path_, options_);
     Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
     // Sound: the stored option, then card reading by the devices there are.
-    ReadSoundOption(ini_path_, options_);
-    ApplyStoredReadingOption(reading_, options_.Option);
+    switch (events_->ApplySoundOption(switches_)) {
+      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(reading_, 3); break;
+      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(reading_, 4); break;
+      case CardReadingChoice::kUnchanged: break;
+    }
+    Item("mnu_None")->setChecked(switches_.none_checked);
+    if (switches_.none_checked) ApplyNoneTick(reading_, true);
     speech_ = std::make_unique<EspeakSpeech>();
     SpeechSettings speech;
     speech_kind_ = SetUpSpeech(reading_, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
@@ -102,7 +134,6 @@ bool MainWindow::Load() {
     options_.Volume = static_cast<int16_t>(speech.volume);
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
-    if (options_.Option == 1) Item("mnu_None")->setChecked(true);
     ApplyGameOptionsToMenu();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
@@ -119,6 +150,7 @@ bool MainWindow::Load() {
     // Until a splash window takes the player's OK, the window is ready at once.
     setEnabled(true);
     activateWindow();
+    if (options_.Option != 1) events_->PlayGameStart(switches_);
     return true;
   } catch (const std::exception& e) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", QString("Form Load: ") + e.what());
@@ -248,7 +280,10 @@ void MainWindow::ApplyColours() {
   for (QWidget* w : {static_cast<QWidget*>(pan_bet_), static_cast<QWidget*>(pan_credits_),
                      static_cast<QWidget*>(pan_pot_), static_cast<QWidget*>(pan_bottom_),
                      static_cast<QWidget*>(pan_grid_)}) {
-    w->setPalette(QApplication::palette());
+    QPalette face = w->palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Button));
+    face.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+    w->setPalette(face);
   }
   for (QLabel* l : {message_, bet_label_, credits_label_, cash_label_, jackpot_label_}) {
     QPalette lp = l->palette();
@@ -350,13 +385,57 @@ void MainWindow::CardbackCommand() {
   const int before = options_.Cardback;
   int chosen = before;
   CardBackDialog::Options o;
-  o.speakerSoundsEnabled = ReadIniInt("Sound", "PCSoundsEnabled", ini_path_) != 0;
+  o.speakerSoundsEnabled = switches_.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
   ExecExploding(dialog, options_.Steps);
   if (chosen == before) return;
   options_.Cardback = static_cast<int16_t>(chosen);
   RepaintCards();
+}
+
+void MainWindow::GameEventsCommand() {
+  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled, {}, this);
+  if (ExecExploding(dialog, options_.Steps) == QDialog::Accepted) {
+    switches_.events_enabled = dialog.events_enabled();
+  }
+}
+
+void MainWindow::MonologueSettingsCommand() {
+  SpeechSettings speech{options_.Volume, options_.Speed, options_.Pitch};
+  MonologueDialog dialog(speech, speech_kind_ != 0 ? speech_.get() : nullptr, this);
+  ExecExploding(dialog, options_.Steps);
+  options_.Volume = static_cast<int16_t>(speech.volume);
+  options_.Speed = static_cast<int16_t>(speech.speed);
+  options_.Pitch = static_cast<int16_t>(speech.pitch);
+}
+
+void MainWindow::PlayMidiCommand() {
+  if (!play_list_) play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
+  ShowExploding(*play_list_, options_.Steps);
+}
+
+void MainWindow::ExplodingEffectCommand() {
+  int steps = options_.Steps;
+  ExplodingEffectDialog dialog(steps, this);
+  ExecExploding(dialog, options_.Steps);
+  options_.Steps = static_cast<int16_t>(std::clamp(steps, 0, 32767));
+}
+
+void MainWindow::SpecialEffectsCommand(bool slow) {
+  EffectSettings e = Effects();
+  SpecialEffectsDialog dialog(
+      slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
+      [](int code, QSize size) { return CardFace(code, size); },
+      [this](QSize size) { return CardBack(options_.Cardback, size); },
+      [this] { return game_->random.Uniform(); }, this);
+  ExecExploding(dialog, options_.Steps);
+  options_.WipeNo = e.WipeNo;
+  options_.SizeFactor = e.SizeFactor;
+  options_.DelayFactor = e.DelayFactor;
+  options_.FastEffects = e.FastEffects ? -1 : 0;
+  options_.SlowEffects = e.SlowEffects ? -1 : 0;
+  game_->options.wipe_no = options_.WipeNo;
 }
 
 void MainWindow::SelectGameCommand(GameId n) {

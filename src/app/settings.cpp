@@ -139,24 +139,6 @@ void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
   o.Steps = ReadAtLeast(ini, "Steps", 0, 200);
 }
 
-void ReadSoundOption(const std::string& ini, PresentationOptions& o) {
-  o.Option = ReadIniInt(kSound, "Option", ini);
-  if (o.Option < 1 || o.Option > 4) {
-    o.Option = 2;
-    Write(ini, kSound, "Option", 2);
-  }
-}
-
-void ReadSpeechSettings(const std::string& ini, PresentationOptions& o) {
-  auto read = [&](const char* key, int16_t fallback) {
-    const int16_t v = ReadIniInt(kSound, key, ini);
-    return v < 0 ? fallback : v;
-  };
-  o.Volume = read("Volume", 5);
-  o.Speed = read("Speed", 9);
-  o.Pitch = read("Pitch", 3);
-}
-
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
   const int16_t v = ReadIniInt(kSettings, "ColorsWarning", ini);
   o.ColorsWarningOff = v != -999 && v != 0;

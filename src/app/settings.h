@@ -50,8 +50,6 @@ void ReadExitFlags(const std::string& ini, PresentationOptions& o);
 void ReadColours(const std::string& ini, PresentationOptions& o);
 void ReadFont(const std::string& ini, PresentationOptions& o);
 void ReadGameOptions(const std::string& ini, PresentationOptions& o);  // Double Draw .. Steps
-void ReadSoundOption(const std::string& ini, PresentationOptions& o);
-void ReadSpeechSettings(const std::string& ini, PresentationOptions& o);
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o);
 
 // A colour key's text as a 32-bit value; nothing for text that is not a number. Decimal, or

@@ -21,8 +21,6 @@ PresentationOptions ReadAll(const std::string& ini) {
   ReadColours(ini, o);
   ReadFont(ini, o);
   ReadGameOptions(ini, o);
-  ReadSoundOption(ini, o);
-  ReadSpeechSettings(ini, o);
   ReadColorsWarning(ini, o);
   return o;
 }
@@ -41,12 +39,7 @@ TEST(Settings, AnEmptyFolderGivesTheDefaultsAndWritesTheKeysThatAreWrittenAtOnce
   EXPECT_EQ(o.Font, "Arial");
   EXPECT_FALSE(o.SaveOptionsOnExit);
   EXPECT_FALSE(o.DoubleDrawChecked);
-  EXPECT_EQ(o.Option, 2);
-  EXPECT_EQ(o.Volume, 5);
-  EXPECT_EQ(o.Speed, 9);
-  EXPECT_EQ(o.Pitch, 3);
   for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
-  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
   EXPECT_EQ(ReadIniString("Settings", "Font", ini), "");  // only written by Save Options
 }
 
@@ -78,9 +71,6 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
   EXPECT_EQ(o.Steps, 0);
   EXPECT_TRUE(o.ColorsWarningOff);
   EXPECT_EQ(o.Font, "Courier New");
-  EXPECT_EQ(o.Option, 2);
-  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
-  EXPECT_EQ(o.Volume, 0);
 }
 
 TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
@@ -111,8 +101,8 @@ TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
   EXPECT_EQ(back.Font, "DejaVu Sans");
   EXPECT_TRUE(back.DoubleDrawOn);
   EXPECT_TRUE(back.Flip);
-  EXPECT_EQ(back.Option, 3);
-  EXPECT_EQ(back.Pitch, 7);
+  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 3);
+  EXPECT_EQ(ReadIniInt("Sound", "Pitch", ini), 7);
   EXPECT_EQ(back.Text, static_cast<int32_t>(0x80000008u));
   SaveSize(ini, "800X600");
   o.SaveSizeOnExit = true;

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {
@@ -17,7 +17,7 @@ namespace {
 
 class CardBackDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::EnsureGuiApp(); }
+  static void SetUpTestSuite() { test::TestApp(); }
 };
 
 void MouseClick(QWidget* w) {

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "effects/qt_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "effects/qt_app.h"
+#include "support/qt_app.h"
 #include "effects/wipe_fixture.h"
 #include "effects/wipe_view.h"
 

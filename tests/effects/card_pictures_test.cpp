@@ -6,7 +6,7 @@
 #include <QTransform>
 #include <set>
 
-#include "card_gui_app.h"
+#include "support/qt_app.h"
 #include "core/card.h"
 
 namespace tarvolin {
@@ -16,7 +16,7 @@ const QSize kLayoutSizes[] = {{72, 100}, {90, 125}, {116, 160}, {144, 214}};
 
 class CardPictures : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::EnsureGuiApp(); }
+  static void SetUpTestSuite() { test::TestApp(); }
 };
 
 QByteArray Digest(const QImage& img) {

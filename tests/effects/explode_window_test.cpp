@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "card_gui_app.h"
+#include "support/qt_app.h"
 #include "effects/led_display.h"
 
 namespace tarvolin {
@@ -75,7 +75,7 @@ TEST(LedDigits, ColourIndicesStripsAndCells) {
 
 class LedPictures : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::EnsureGuiApp(); }
+  static void SetUpTestSuite() { test::TestApp(); }
 };
 
 int LitPixels(const QImage& img) {

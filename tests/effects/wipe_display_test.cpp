@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "wipe_fixture.h"
 
 namespace tarvolin {

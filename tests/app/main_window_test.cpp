@@ -1,0 +1,299 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "effects/led_display.h"
+#include "effects/wipe_view.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "support/qt_app.h"
+#include "support/support.h"
+
+namespace tarvolin {
+namespace {
+
+using test::TempFolder;
+
+CardCode C(const char* name) {
+  const std::string ranks = "A23456789TJQK", suits = "SDCH";
+  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    SetProgramFolder(dir.path().string());
+    window = std::make_unique<MainWindow>();
+    window->prompts.message = [this](QMessageBox::Icon, const QString& title, const QString& text) {
+      messages.push_back((title + ": " + text).toStdString());
+    };
+    window->prompts.broke_dialog = [this] { ++broke; };
+    window->prompts.choose_file = [this](bool) { return next_file; };
+    ASSERT_TRUE(window->Load());
+  }
+  void TearDown() override {
+    if (window) window->close();
+    window.reset();
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QAction* Action(const char* name) { return Find<QAction>(name); }
+  void Key(char c) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(Find<QPushButton>("btn_Deal"), &press);
+  }
+  void ClickCard(int i) {
+    QWidget* card = Find<QWidget>(("pic2_" + std::to_string(i)).c_str());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), card->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card, &press);
+  }
+  void Stack(std::initializer_list<const char*> cards) {
+    PokerMachine& g = window->game();
+    int slot = g.deck.DeckPos;
+    for (const char* c : cards) g.deck.cards[slot++] = C(c);
+  }
+  std::string Text(const char* name) { return Find<QLabel>(name)->text().toStdString(); }
+  std::string Caption(const char* name) { return Find<QPushButton>(name)->text().toStdString(); }
+
+  TempFolder dir;
+  std::unique_ptr<MainWindow> window;
+  std::vector<std::string> messages;
+  int broke = 0;
+  QString next_file;
+};
+
+TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
+  const std::string ini = dir.file("TARVOLIN.INI");
+  ASSERT_TRUE(std::filesystem::exists(ini));
+  for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
+  EXPECT_EQ(ReadIniInt("Sound", "EventsEnabled", ini), 0);
+  EXPECT_EQ(ReadIniInt("Sound", "PCSoundsEnabled", ini), -1);
+  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
+  EXPECT_EQ(ReadIniString("Events", "Royal Flush - Natural", ini), "royalflu.mid");
+  EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Straight", ini), "12   Boogie");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tarvolin - Jacks or Better");
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_EQ(window->game().hand.Cash, 1000);
+  EXPECT_TRUE(Action("mnu_640X480")->isChecked());
+  EXPECT_EQ(window->size().width(), 638);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
+  struct Case { const char* name; const char* caption; };
+  for (const Case& c : {Case{"btn_HoldAll", "Hold All"}, Case{"btn_DiscardAll", "Discard All"},
+                        Case{"btn_BetMore", "Bet  1"}, Case{"btn_BetMax", "Bet Max"},
+                        Case{"btn_Hold_3", "Hold"}, Case{"btn_Deal", "Deal"}}) {
+    EXPECT_EQ(Caption(c.name), c.caption);
+  }
+  for (const Case& c : {Case{"Lbl_Bet", "Bet"}, Case{"Lbl_Credits", "Credits"}, Case{"Lbl_Cash", "Cash"},
+                        Case{"lblJackpot", "Progressive Jackpot"}}) {
+    EXPECT_EQ(Text(c.name), c.caption);
+  }
+  for (const char* name : {"Pan_Grid", "grd_Payout", "Lbl_DoubleDown", "Pan_Bet", "pan_Credits", "Pan_Pot",
+                           "Pan_Bottom", "Lbl_Bottom", "Picture1", "Pan3D_Hand_1", "pic1_5", "Lbl_Wild_2",
+                           "Lbl_Hand_4", "Img_Pot", "Img_Bet", "Img_Credits"}) {
+    EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name;
+  }
+  EXPECT_NE(window->findChild<QTimer*>("tmr_Game"), nullptr);
+  EXPECT_NE(window->findChild<QTimer*>("tmr_Jackpot"), nullptr);
+  struct Item { const char* name; const char* caption; const char* shortcut; };
+  for (const Item& i : {Item{"mnu_NewGame", "&New Game", "Ctrl+N"}, Item{"mnu_SaveGame", "&Save Game", "Ctrl+S"},
+                        Item{"mnu_Exit", "E&xit", "Ctrl+X"}, Item{"mnu_HowHelp", "&How to Use Help", "F1"},
+                        Item{"mnuJokerWild", "Joke&r Wild", ""}, Item{"mnuJackpot", "&Progressive Jackpot", ""},
+                        Item{"mnu_DoubleDraw", "Double D&raw", ""}, Item{"mnu_1280X1024", "1280 x 1024", ""},
+                        Item{"mnu_CashColour_4", "Purple", ""}, Item{"mnu_About", "&About Tarvolin ...", ""},
+                        Item{"mnuPlayMIDI", "Play &MIDI Files...", ""}}) {
+    QAction* a = Action(i.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text().toStdString(), i.caption);
+    EXPECT_EQ(a->shortcut().toString().toStdString(), i.shortcut) << i.name;
+  }
+  // No item is ticked at design; start-up ticks the layout only.
+  for (QAction* a : window->findChildren<QAction*>()) {
+    if (a->objectName() != "mnu_640X480") EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+  }
+  EXPECT_EQ(window->menuBar()->actions().size(), 8);
+}
+
+TEST_F(Window, PlaysARoundWithButtonsKeysAndCardClicks) {
+  Find<QPushButton>("btn_BetMore")->click();
+  EXPECT_EQ(window->game().hand.Bet, 1);
+  EXPECT_EQ(Find<LedDisplay>("Img_Bet")->cell(3).cell, 1);  // the bet digits show "1"
+  Stack({"JS", "JD", "4C", "7H", "9S", "2S", "KC", "8D"});
+  Key('d');
+  EXPECT_EQ(Caption("btn_Deal"), "Draw");
+  EXPECT_FALSE(Action("mnu_PayoutTable")->isEnabled());
+  Key('1');
+  ClickCard(2);
+  EXPECT_EQ(Caption("btn_Hold_1"), "Discard");
+  EXPECT_EQ(Caption("btn_Hold_2"), "Discard");
+  EXPECT_EQ(Text("Lbl_Hand_2"), "HELD");
+  Find<QPushButton>("btn_Deal")->click();
+  EXPECT_EQ(Text("Lbl_DoubleDown"), "You Win!");
+  EXPECT_EQ(window->game().hand.Cash, 1000);
+  EXPECT_EQ(Caption("btn_Deal"), "Deal");
+  EXPECT_FALSE(Find<QPushButton>("btn_Deal")->isEnabled());
+  EXPECT_TRUE(Action("mnu_PayoutTable")->isEnabled());
+  EXPECT_EQ(Text("Lbl_Bottom").substr(0, 34), "Hands Won: 1/1    DoubleDowns Won:");
+  // The dealt cards are on the table at their size.
+  EXPECT_EQ(Find<WipeView>("pic2_1")->image().size(), QSize(72, 100));
+  EXPECT_FALSE(window->game().hand.FaceDown[3]);
+  // A key for a disabled control does nothing.
+  Key('d');
+  EXPECT_TRUE(window->game().ReadyToDeal);
+}
+
+TEST_F(Window, DoubleDrawAndDoubleOrNothingThroughTheMenusAndButtons) {
+  Action("mnu_DoubleDraw")->trigger();
+  Action("mnu_DoubleOrNothing")->trigger();
+  EXPECT_TRUE(Action("mnu_DoubleDraw")->isChecked());
+  Key('-');
+  Stack({"KS", "KD", "4C", "4H", "9S"});
+  Key('d');
+  Key('h');
+  Key('d');
+  EXPECT_EQ(Caption("btn_Deal"), "Draw #2");
+  Key('d');
+  EXPECT_EQ(Text("Lbl_DoubleDown"), "Double or Nothing from 10 to 20. Yes or No?");
+  EXPECT_EQ(Caption("btn_Hold_2"), "YES");
+  EXPECT_FALSE(Find<QPushButton>("btn_Hold_1")->isVisible());
+  Stack({"7S", "8D", "2C", "3C", "4C"});
+  Find<QPushButton>("btn_Hold_2")->click();
+  EXPECT_EQ(Caption("btn_Hold_3"), "Pick Me!");
+  ClickCard(2);
+  EXPECT_EQ(Text("Lbl_DoubleDown"), "Double or Nothing from 20 to 40. Yes or No?");
+  Find<QPushButton>("btn_Hold_4")->click();
+  EXPECT_EQ(window->game().hand.Cash, 1015);
+}
+
+TEST_F(Window, SwitchesGamesFromThePayoutTableMenu) {
+  Action("mnu_JokersWild")->trigger();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Tarvolin - Jokers Wild");
+  auto* grid = Find<QTableWidget>("grd_Payout");
+  EXPECT_EQ(grid->rowCount(), 11);
+  EXPECT_EQ(grid->item(10, 0)->text().toStdString(), "Two Pairs / Kings or Better");
+  EXPECT_EQ(window->game().deck.DeckSize, 54);
+  Action("mnu_Jacks")->trigger();
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(window->game().deck.DeckSize, 52);
+}
+
+TEST_F(Window, SavesAndLoadsGamesWithOneMoreHandPlayed) {
+  window->game().hand.Cash = 777;
+  window->game().stats.HandsPlayed = 4;
+  next_file = QString::fromStdString(dir.file("one.pok"));
+  Action("mnu_SaveGame")->trigger();  // asks for a name the first time
+  EXPECT_EQ(window->game_file(), next_file);
+  ASSERT_TRUE(std::filesystem::exists(dir.file("one.pok")));
+  window->game().hand.Cash = 5;
+  next_file = QString::fromStdString(dir.file("other.pok"));
+  Action("mnu_SaveGame")->trigger();  // writes to the same file without asking
+  EXPECT_FALSE(std::filesystem::exists(dir.file("other.pok")));
+  next_file = QString::fromStdString(dir.file("one.pok"));
+  Action("mnu_LoadGame")->trigger();
+  EXPECT_EQ(window->game().hand.Cash, 5);
+  EXPECT_EQ(window->game().stats.HandsPlayed, 5);
+  EXPECT_TRUE(window->game_file().isEmpty());
+  // A damaged file changes nothing and says why.
+  test::WriteWholeFile(dir.file("bad.pok"), "1,2,3\r\n");
+  next_file = QString::fromStdString(dir.file("bad.pok"));
+  Action("mnu_LoadGame")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Tarvolin: Load Game: Input past end of file");
+  EXPECT_EQ(window->game().hand.Cash, 5);
+  // An empty file receives the running game.
+  test::WriteWholeFile(dir.file("empty.pok"), "");
+  next_file = QString::fromStdString(dir.file("empty.pok"));
+  Action("mnu_LoadGame")->trigger();
+  EXPECT_EQ(test::ReadWholeFile(dir.file("empty.pok")).substr(0, 4), "5,0,");
+}
+
+TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
+  struct Case { const char* item; Layout layout; QSize window; QSize card; };
+  std::map<std::string, QRect> first_1024;
+  for (const Case& c : {Case{"mnu_1024X768", Layout::k1024, {1021, 0}, {116, 160}},
+                        Case{"mnu_640X480", Layout::k640, {638, 0}, {72, 100}},
+                        Case{"mnu_800X600", Layout::k800, {798, 0}, {90, 125}},
+                        Case{"mnu_1280X1024", Layout::k1280, {1276, 0}, {144, 214}},
+                        Case{"mnu_1024X768", Layout::k1024, {1021, 0}, {116, 160}}}) {
+    window->ResizeCommand(c.layout);
+    EXPECT_TRUE(Action(c.item)->isChecked());
+    EXPECT_EQ(window->width(), c.window.width()) << c.item;
+    for (int i = 1; i <= 5; ++i) {
+      auto* card = Find<WipeView>(("pic2_" + std::to_string(i)).c_str());
+      EXPECT_EQ(card->size(), c.card) << c.item;
+      EXPECT_EQ(card->image().size(), c.card) << c.item;
+    }
+    std::map<std::string, QRect> geometry;
+    for (QWidget* w : window->findChildren<QWidget*>()) geometry[w->objectName().toStdString()] = w->geometry();
+    if (first_1024.empty() && std::string(c.item) == "mnu_1024X768") {
+      first_1024 = geometry;
+    } else if (std::string(c.item) == "mnu_1024X768") {
+      for (const auto& [name, rect] : first_1024) {
+        // The 1024 x 768 command empties the unused "WILD" markers rather than sizing them.
+        if (name.rfind("Lbl_Wild", 0) == 0) continue;
+        EXPECT_EQ(geometry[name], rect) << name;
+      }
+    }
+  }
+  // The cards of a 1024 x 768 layout are not the design's cards stretched.
+  EXPECT_GT(Find<QWidget>("Pan3D_Hand_5")->geometry().right(), 700);
+}
+
+TEST_F(Window, ColoursAndDigitColoursApplyAtOnce) {
+  window->prompts.choose_colour = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
+  Action("mnu_Background")->trigger();
+  EXPECT_EQ(window->presentation().Background, 10 | (20 << 8) | (30 << 16));
+  EXPECT_EQ(Find<QWidget>("table")->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_EQ(Find<QWidget>("Pan3D_Hand_1")->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_NE(Find<QWidget>("Pan_Pot")->palette().color(QPalette::Window), QColor(10, 20, 30));
+  Action("mnu_CreditsColour_4")->trigger();
+  EXPECT_EQ(Find<LedDisplay>("Img_Credits")->element(), 1);
+  EXPECT_EQ(Find<LedDisplay>("Img_Credits")->row(), 1);
+  EXPECT_EQ(Find<LedDisplay>("Img_Pot")->row(), 0);
+  window->prompts.choose_colour = [](const QColor&) { return std::optional<QColor>(); };
+  Action("mnu_Text")->trigger();  // Cancel changes nothing
+  EXPECT_EQ(window->presentation().Text, static_cast<int32_t>(0x80000008u));
+}
+
+TEST_F(Window, GoingBrokeShowsTheDialogAndStartsAgain) {
+  window->game().hand.Cash = 1;
+  Key('+');
+  Stack({"2S", "4D", "6C", "8H", "TS", "3S", "5D", "7C", "9H", "KS"});
+  Key('d');
+  Key('d');
+  EXPECT_EQ(broke, 1);
+  EXPECT_EQ(window->game().hand.Cash, 1000);
+}
+
+TEST_F(Window, ExitSavesTheOptionsWhenAsked) {
+  Action("mnu_SaveOptionsOnExit")->trigger();
+  Action("mnu_DoubleDraw")->trigger();
+  Action("mnu_Exit")->trigger();
+  const std::string ini = dir.file("TARVOLIN.INI");
+  EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "-1");
+  EXPECT_EQ(ReadIniString("Settings", "DoubleDraw", ini), "-1");
+  EXPECT_EQ(ReadIniInt("Settings", "Steps", ini), 200);
+}
+
+}  // namespace
+}  // namespace tarvolin
