@@ -31,6 +31,15 @@ AudioEngine::AudioEngine() {
 
 AudioEngine::~AudioEngine() {
   stopping_ = true;
+  {
+    // A sound server that never answers must not keep the program from ending.
+    std::unique_lock lock(state_mutex_);
+    if (!state_changed_.wait_for(lock, kOpenWait, [this] { return state_ != DeviceState::kOpening; })) {
+      lock.unlock();
+      opener_.detach();
+      return;
+    }
+  }
   if (opener_.joinable()) opener_.join();
   if (null_device_.joinable()) null_device_.join();
   if (device_ != 0) {
