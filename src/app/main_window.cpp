@@ -43,6 +43,7 @@
 #include "effects/wipe_display.h"
 #include "effects/wipe_view.h"
 #include "platform/ini_file.h"
+#include "platform/mci.h"
 #include "platform/program_folder.h"
 #include "platform/speaker_sound_driver.h"
 #include "platform/speech_espeak.h"
@@ -347,6 +348,9 @@ void MainWindow::ReadCardAloud(CardCode code) {
   state.double_or_nothing = game_->DoubleOrNothingPick;
   CardReaderPorts ports;
   ports.speech = speech_kind_ != 0 ? speech_.get() : nullptr;
+  ports.play_wave = [](const std::string& path, unsigned flags) {
+    return SystemMultimedia().sndPlaySound(path, flags);
+  };
   ports.pause = [this](double s) { Delay(s); };
   tarvolin::ReadCardAloud(code, state, ports);
 }
