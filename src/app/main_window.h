@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow, public GameHost {
   void SaveSizeCommand();
   void CardbackCommand();
   void GameEventsCommand();
+  void PcSpeakerCommand();
   void MonologueSettingsCommand();
   void PlayMidiCommand();
   void ExplodingEffectCommand();

@@ -68,7 +68,7 @@ void MainWindow::BuildMenus() {
   }));
   separator(sound, "mnuSepSound6");
   AddItem(sound, "mnuGameEvents", "Game &Events (MIDI/Waves)...", [this] { GameEventsCommand(); });
-  AddItem(sound, "mnuPCSpeakerSounds", "Game Events (&PC Speaker Sounds)...", nullptr);
+  AddItem(sound, "mnuPCSpeakerSounds", "Game Events (&PC Speaker Sounds)...", [this] { PcSpeakerCommand(); });
   separator(sound, "mnuSepSound4");
   checkable(AddItem(sound, "mnu_Waves", "Read Cards using Wave Files", [this] {
     ClickWaves(reading_);

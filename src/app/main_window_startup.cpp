@@ -22,6 +22,7 @@
 #include "dialogs/exploding_effect_dialog.h"
 #include "dialogs/game_events_dialog.h"
 #include "dialogs/monologue_dialog.h"
+#include "dialogs/pc_speaker_dialog.h"
 #include "dialogs/play_midi_dialog.h"
 #include "dialogs/special_effects_dialog.h"
 #include "effects/card_pictures.h"
@@ -398,6 +399,17 @@ void MainWindow::GameEventsCommand() {
   GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled, {}, this);
   if (ExecExploding(dialog, options_.Steps) == QDialog::Accepted) {
     switches_.events_enabled = dialog.events_enabled();
+  }
+}
+
+void MainWindow::PcSpeakerCommand() {
+  PcSpeakerDialog::Setup setup;
+  setup.ini_path = ini_path_;
+  setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
+  setup.uniform = [this] { return game_->random.Uniform(); };
+  PcSpeakerDialog dialog(std::move(setup), this);
+  if (ExecExploding(dialog, options_.Steps) == QDialog::Accepted) {
+    switches_.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
   }
 }
 
