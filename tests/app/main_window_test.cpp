@@ -297,3 +297,29 @@ TEST_F(Window, ExitSavesTheOptionsWhenAsked) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+TEST_F(Window, ClosingDuringADealWaitsForTheDealAndStillUnloads) {
+  Action("mnu_SaveSizeOnExit")->trigger();
+  // Real waits for this test: the close arrives while the deal waits between two cards.
+  ::unsetenv("TARVOLIN_INSTANT");
+  Key('+');
+  bool closed_during_deal = false;
+  QTimer::singleShot(300, window.get(), [&] {
+    closed_during_deal = !window->game().ReadyToDeal || window->game().hand.LastPos < 5;
+    window->close();
+  });
+  Key('d');
+  ::setenv("TARVOLIN_INSTANT", "1", 1);
+  EXPECT_TRUE(closed_during_deal);
+  // The deal ran to its end, quickly, and the close followed it.
+  EXPECT_EQ(window->game().hand.LastPos, 5);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ReadIniString("Settings", "Resize", dir.file("TARVOLIN.INI")), "640X480");
+}
+
+}  // namespace
+}  // namespace tarvolin
