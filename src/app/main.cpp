@@ -1,5 +1,9 @@
 // Program entry: the application, the program folder and the main window.
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/main_window.h"
 #include "platform/program_folder.h"
@@ -11,5 +15,14 @@ int main(int argc, char** argv) {
   tarvolin::InitProgramFolder(argc, argv);
   tarvolin::MainWindow window;
   if (!window.Load()) return 1;
+  if (std::getenv("TARVOLIN_REPORT_STARTUP") != nullptr) {
+    // For the start-up measurement: the moment the event loop first runs with the window up.
+    QTimer::singleShot(0, [] {
+      using namespace std::chrono;
+      std::fprintf(stderr, "usable %lld\n",
+                   static_cast<long long>(
+                       duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
+    });
+  }
   return app.exec();
 }

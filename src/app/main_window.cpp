@@ -258,7 +258,9 @@ void MainWindow::Run(const std::function<void()>& procedure) {
 }
 
 void MainWindow::Delay(double seconds) {
-  if (closing_ || InstantWaits() || seconds <= 0) return;
+  // A pause before the window is on the screen (the new game of start-up turns its cards down
+  // and pauses) would only delay the first sight of the table.
+  if (closing_ || InstantWaits() || seconds <= 0 || !isVisible()) return;
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &loop, &QEventLoop::quit);
   loop.exec();

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures the time from program start to a usable main window, the memory the program holds
+# while idle and the processor time it takes while idle, on a virtual screen (Xvfb).
+# usage: scripts/measure_startup.sh [BUILD_DIR]   (runs 5 starts; prints the figures)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-${TARVOLIN_BUILD_DIR:-$here/build}}"
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+export DISPLAY_NUM=97
+Xvfb :$DISPLAY_NUM -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$folder"' EXIT
+sleep 1
+export DISPLAY=:$DISPLAY_NUM
+for run in 1 2 3 4 5; do
+  start=$(date +%s%3N)
+  TARVOLIN_REPORT_STARTUP=1 "$build/tarvolin" --folder "$folder" 2>"$folder/err.txt" &
+  pid=$!
+  for _ in $(seq 1 100); do grep -q '^usable' "$folder/err.txt" && break; sleep 0.05; done
+  usable=$(grep '^usable' "$folder/err.txt" | awk '{print $2}')
+  echo "start to usable window: $((usable - start)) ms"
+  if [ "$run" = 5 ]; then
+    sleep 3
+    ticks=$(getconf CLK_TCK)
+    cpu0=$(awk '{print $14 + $15}' /proc/$pid/stat)
+    sleep 10
+    cpu1=$(awk '{print $14 + $15}' /proc/$pid/stat)
+    echo "idle processor time over 10 s: $(( (cpu1 - cpu0) * 1000 / ticks )) ms"
+    grep -E '^VmRSS' /proc/$pid/status | sed 's/^/idle memory: /'
+  fi
+  kill $pid; wait $pid 2>/dev/null || true
+done
