@@ -54,12 +54,6 @@
 namespace tarvolin {
 namespace {
 
-// Pixels of a point size at the design's 96 dots an inch, so that every layout looks the same
-// whatever the screen reports.
-int PixelsOf(double points, double scale) {
-  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -438,12 +432,13 @@ void MainWindow::RenderGrid() {
     grid_->setRowCount(rows);
     FitPayoutGrid();
   }
-  const QColor back = ToQColor(options_.Background, palette());
-  const QColor text = ToQColor(options_.PayoutTableText, palette());
-  const QColor fixed = palette().color(QPalette::Button);
-  const QColor fixed_text = palette().color(QPalette::ButtonText);
-  const QColor high = palette().color(QPalette::Highlight);
-  const QColor high_text = palette().color(QPalette::HighlightedText);
+  const QColor back = ToQColor(options_.Background, QApplication::palette());
+  const QColor text = ToQColor(options_.PayoutTableText, QApplication::palette());
+  const QPalette& pal = QApplication::palette();
+  const QColor fixed = pal.color(QPalette::Active, QPalette::Button);
+  const QColor fixed_text = pal.color(QPalette::Active, QPalette::ButtonText);
+  const QColor high = pal.color(QPalette::Active, QPalette::Highlight);
+  const QColor high_text = pal.color(QPalette::Active, QPalette::HighlightedText);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
       QTableWidgetItem* item = grid_->item(r, c);

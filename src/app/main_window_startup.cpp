@@ -43,6 +43,8 @@
 namespace tarvolin {
 namespace {
 
+// Pixels of a point size at the design's 96 dots an inch, so that every layout looks the same
+// whatever the screen reports.
 int PixelsOf(double points, double scale) {
   return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
 }

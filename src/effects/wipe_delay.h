@@ -8,8 +8,10 @@ namespace tarvolin {
 
 // One wipe-delay unit. Effects wait between 1 and 2000 units a step, times the Delay Factor; at
 // this unit a typical fast effect takes a few tenths of a second on a 72 x 100 card at Delay
-// Factor 1, and the slowest single wait (2000 x 50 units) is one and a half seconds.
-inline constexpr std::chrono::nanoseconds kWipeDelayUnit{15'000};
+// Factor 1, and the slowest single wait (2000 x 50 units) is one second. The effects' step
+// counts grow with the card, so the largest layout's cards take about twice as long; a
+// shorter unit keeps a deal there brisk.
+inline constexpr std::chrono::nanoseconds kWipeDelayUnit{10'000};
 
 // Busy-waits `units` x kWipeDelayUnit on the calling thread, processing nothing; zero or less
 // returns at once, and so does every wait while TARVOLIN_INSTANT is set (automated tests).
