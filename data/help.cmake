@@ -14,4 +14,6 @@ foreach(f ${tarvolin_help_files})
   list(APPEND tarvolin_help_outputs ${out})
 endforeach()
 add_custom_target(tarvolin_help ALL DEPENDS ${tarvolin_help_outputs})
-install(FILES ${tarvolin_help_files} DESTINATION ${TARVOLIN_DATA_INSTALL_DIR}/help)
+# Relative, so that --prefix and DESTDIR are honoured; the program looks in the folder of the
+# prefix it was configured with (TARVOLIN_DATA_INSTALL_DIR).
+install(FILES ${tarvolin_help_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/help)
