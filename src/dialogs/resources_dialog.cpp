@@ -19,7 +19,7 @@
 namespace tarvolin {
 namespace {
 
-struct BoxSpec {
+struct ThresholdRow {
   const char* label;
   const char* labelName;
   const char* boxName;
@@ -27,7 +27,7 @@ struct BoxSpec {
   const char* description;
 };
 
-constexpr BoxSpec kBoxes[3] = {
+constexpr ThresholdRow kBoxes[3] = {
     {"System Resources", "Label1", "txtSysRes", "SysRes",
      "Enter the percent amount used to set off system resources warning. "},
     {"GDI Resources", "Label2", "txtGDIRes", "GDIRes",
@@ -64,13 +64,13 @@ ResourcesDialog::ResourcesDialog(PresentationOptions& options, std::string iniPa
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(16);
   for (int i = 0; i < 3; ++i) {
-    const BoxSpec& spec = kBoxes[i];
-    auto* label = new QLabel(QString::fromLatin1(spec.label), frame);
-    label->setObjectName(QString::fromLatin1(spec.labelName));
+    const ThresholdRow& row = kBoxes[i];
+    auto* label = new QLabel(QString::fromLatin1(row.label), frame);
+    label->setObjectName(QString::fromLatin1(row.labelName));
     auto* box = new QLineEdit(QString::number(Threshold(options_, i)), frame);
-    box->setObjectName(QString::fromLatin1(spec.boxName));
-    box->setProperty("description", QString::fromLatin1(spec.description));
-    box->setWhatsThis(QString::fromLatin1(spec.description));
+    box->setObjectName(QString::fromLatin1(row.boxName));
+    box->setProperty("description", QString::fromLatin1(row.description));
+    box->setWhatsThis(QString::fromLatin1(row.description));
     box->setFixedWidth(60);
     box->installEventFilter(this);
     label->setBuddy(box);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <qdrawutil.h>
 
 #include "app/look_3d.h"
@@ -122,7 +123,14 @@ SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
 
   ok_ = new QPushButton(QStringLiteral("&OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
-  if (QStyle* bevelled = Style3D()) ok_->setStyle(bevelled);
+  // The splash opens before the 3-D look is switched on, so its button carries a bevelled style of
+  // its own.
+  QStyle* bevelled = Style3D();
+  if (bevelled == nullptr) {
+    bevelled = QStyleFactory::create(QStringLiteral("Windows"));
+    if (bevelled != nullptr) bevelled->setParent(this);
+  }
+  if (bevelled != nullptr) ok_->setStyle(bevelled);
   ok_->resize(88, 30);
   ok_->move((width() - ok_->width()) / 2, height() * 5 / 6);
   ok_->setEnabled(false);
