@@ -1,0 +1,46 @@
+// The splash window frmSplash shown while the game loads; its OK releases the main window.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvolin {
+
+inline constexpr int kSplashWidth = 576;   // nine tenths of 640 x 480
+inline constexpr int kSplashHeight = 432;
+
+// The program's picture on the splash window: a fan of cards over stacks of chips.
+QPixmap DrawSplashPicture(QSize size);
+
+class SplashWindow : public QWidget {
+ public:
+  // Borderless, light grey, centred on the screen and above other windows; OK starts disabled.
+  explicit SplashWindow(const QString& versionText, QWidget* parent = nullptr);
+
+  // Called by the main window when it has finished loading.
+  void EnableOk();
+
+  // What OK does after the splash window has closed itself: the main window enables itself,
+  // shows the colour warning, and so on.
+  void SetOnOk(std::function<void()> onOk) { onOk_ = std::move(onOk); }
+
+  QPushButton* okButton() const { return ok_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void OkClicked();
+
+  QString version_;
+  QLabel* image_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  std::function<void()> onOk_;
+};
+
+}  // namespace tarvolin
