@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "app/help_book.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -24,7 +24,7 @@ const int kContexts[] = {210, 220, 230, 240, 250, 260, 270, 280};
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::EnsureGuiApp();
+    test::TestApp();
     help.SetUp(nullptr, kSourceHelp, [this](const QString&, const QString& text) { messages << text; });
   }
   void TearDown() override { help.Close(); }
@@ -137,7 +137,7 @@ TEST_F(HelpTest, F1OnAnOpenMenuShowsThatMenusTopic) {
 }
 
 TEST(HelpMissingTest, AMissingBookIsToldNotCrashed) {
-  test::EnsureGuiApp();
+  test::TestApp();
   HelpSystem help;
   QStringList messages;
   help.SetUp(nullptr, std::string("/nonexistent/help"), [&](const QString& title, const QString& text) {

@@ -13,7 +13,7 @@
 #include <QStyle>
 
 #include "app/panel_3d.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class Look3DTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::EnsureGuiApp();
+    test::TestApp();
     ASSERT_TRUE(Switch3DOn());
   }
   void TearDown() override { Switch3DOff(); }
@@ -98,7 +98,7 @@ TEST_F(Look3DTest, LinesBecomeGroovesUnlessMarkedNo3D) {
 }
 
 TEST(Panel3DTest, BevelWidthIsTheFrameAroundTheContents) {
-  test::EnsureGuiApp();
+  test::TestApp();
   Panel3D panel(nullptr, Panel3D::Bevel::Raised, 4);
   panel.resize(80, 108);
   EXPECT_EQ(panel.frameWidth(), 4);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/colour_warning.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -80,7 +80,7 @@ TEST(ColourWarningTest, MoreThan256ColoursWarnsWithThreeLines) {
                          "If you get garbage for card images during the special effects, reset Windows to "
                          "256 colors."}));
 
-  test::EnsureGuiApp();
+  test::TestApp();
   QWidget window;
   int shown = 0;
   const bool warned = ColourDepthWarning(window, [&](const QString& title, const QString& body) {

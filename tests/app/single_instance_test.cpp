@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 #include "support/support.h"
 
 namespace tarvolin {
@@ -28,7 +28,7 @@ bool ProcessUntil(F done) {
 }
 
 TEST(SingleInstanceTest, SecondCopyRaisesTheFirstAndEnds) {
-  test::EnsureGuiApp();
+  test::TestApp();
   test::TempFolder folder;
   int raised = 0;
   auto first = std::make_unique<SingleInstance>(folder.path().string());
@@ -62,7 +62,7 @@ TEST(SingleInstanceTest, SecondCopyRaisesTheFirstAndEnds) {
 }
 
 TEST(SingleInstanceTest, OnlyTheRaiseRequestRaises) {
-  test::EnsureGuiApp();
+  test::TestApp();
   test::TempFolder folder;
   int raised = 0;
   SingleInstance first(folder.path().string());
@@ -111,7 +111,7 @@ TEST(SingleInstanceTest, RuntimeFolderOpenToOthersIsNotUsed) {
 }
 
 TEST(SingleInstanceTest, RaiseRestoresAMinimisedWindow) {
-  test::EnsureGuiApp();
+  test::TestApp();
   QWidget window;
   window.showMinimized();
   ASSERT_TRUE(window.isMinimized());

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "app/look_3d.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
 
 TEST(AboutBoxTest, ShowsVersionAndTheMachineFiguresLevelWithTheirLabels) {
-  test::EnsureGuiApp();
+  test::TestApp();
   ASSERT_TRUE(Switch3DOn());
   AboutFacts facts;
   facts.system = "Linux 6.1.0 x86_64";

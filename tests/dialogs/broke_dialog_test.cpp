@@ -8,13 +8,13 @@
 #include <QScreen>
 
 #include "app/look_3d.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
 
 TEST(BrokeDialogTest, BrokeTextsCentringAndNewGameCloses) {
-  test::EnsureGuiApp();
+  test::TestApp();
   ASSERT_TRUE(Switch3DOn());
   BrokeDialog dialog(0);
   EXPECT_EQ(dialog.objectName(), "frm_Broke");
@@ -41,7 +41,7 @@ TEST(BrokeDialogTest, BrokeTextsCentringAndNewGameCloses) {
 }
 
 TEST(BrokeDialogTest, NegativeCashIsBrokeTooButPositiveCashIsNot) {
-  test::EnsureGuiApp();
+  test::TestApp();
   EXPECT_EQ(BrokeDialog(-5).findChild<QLabel*>("lbl_Broke")->text(), "You Are Broke!");
   BrokeDialog notBroke(1);
   EXPECT_NE(notBroke.windowTitle(), "You Lost!");

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 #include "platform/ini_file.h"
 #include "support/support.h"
 
@@ -18,7 +18,7 @@ namespace {
 class ResourcesDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::EnsureGuiApp();
+    test::TestApp();
     options.SysRes = 20;
     options.GDIRes = 30;
     options.USERRes = 40;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "app/look_3d.h"
-#include "effects/card_gui_app.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
 
 TEST(SplashWindowTest, OkWaitsForTheMainWindowThenClosesAndCallsBack) {
-  test::EnsureGuiApp();
+  test::TestApp();
   SplashWindow splash("1.21");
   EXPECT_EQ(splash.objectName(), "frmSplash");
   EXPECT_EQ(splash.size(), QSize(576, 432));
@@ -46,7 +46,7 @@ TEST(SplashWindowTest, OkWaitsForTheMainWindowThenClosesAndCallsBack) {
 }
 
 TEST(SplashWindowTest, DrawsTheLightGreyFaceAndThePicture) {
-  test::EnsureGuiApp();
+  test::TestApp();
   SplashWindow splash("1.21");
   const QImage shot = splash.grab().toImage();
   // Between the border and the inner frames the face is the light grey of the look.
