@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/single_instance.h"
+#include "dialogs/splash_window.h"
 #include "platform/program_folder.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +15,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tarvolin");
   QApplication::setApplicationVersion("1.21");
   tarvolin::InitProgramFolder(argc, argv);
+  // One copy at a time: a second start brings the first forward and ends before it reads or
+  // writes anything.
+  tarvolin::SingleInstance instance;
+  if (instance.ActivateRunningCopy()) return 0;
+  tarvolin::SplashWindow splash("1.21");
+  splash.show();
   tarvolin::MainWindow window;
-  if (!window.Load()) return 1;
+  instance.SetOnActivate([&window] { window.BringToFront(); });
+  if (!window.Load(&splash)) return 1;
   if (std::getenv("TARVOLIN_REPORT_STARTUP") != nullptr) {
     // For the start-up measurement: the moment the event loop first runs with the window up.
     QTimer::singleShot(0, [] {

@@ -30,8 +30,11 @@
 
 #include "app/colours.h"
 #include "app/game_file.h"
-#include "app/panel_bevel.h"
+#include "app/panel_3d.h"
 #include "core/games.h"
+#include "app/look_3d.h"
+#include "app/resource_monitor.h"
+#include "dialogs/broke_dialog.h"
 #include "dialogs/card_back_dialog.h"
 #include "dialogs/play_midi_dialog.h"
 #include "dialogs/exploding_effect_dialog.h"
@@ -98,11 +101,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     return box->currentFont().family();
   };
   prompts.broke_dialog = [this] {
-    QMessageBox box(QMessageBox::NoIcon, "You Lost!", "You Are Broke!", QMessageBox::NoButton, this);
-    box.setObjectName("frm_Broke");
-    QPushButton* again = box.addButton("New Game", QMessageBox::AcceptRole);
-    again->setObjectName("btn_NewGame");
-    box.exec();
+    BrokeDialog dialog(game_->hand.Cash, this);
+    ExecDialog(dialog);
   };
 }
 
@@ -131,7 +131,7 @@ void MainWindow::BuildControls() {
     return b;
   };
   auto panel = [&](const char* name) {
-    auto* p = new BevelPanel(table_);
+    auto* p = new Panel3D(table_);
     p->setObjectName(name);
     controls_[name] = p;
     return p;
@@ -356,7 +356,11 @@ void MainWindow::Say(const std::string& text) {
 }
 
 void MainWindow::CheckResources() {
-  // The resource monitor is wired in by the resource set-up.
+  ResourceCheckHooks hooks;
+  hooks.warn = [this](const QString& title, const QString& text) {
+    ShowMessage(QMessageBox::Warning, title, text);
+  };
+  tarvolin::CheckResources({options_.SysRes, options_.GDIRes, options_.USERRes}, this, hooks);
 }
 
 void MainWindow::ShowBrokeDialog() {
@@ -383,7 +387,7 @@ void MainWindow::Render() {
     p.hand->setVisible(v.hand_label_visible);
     p.wild->setText(Q(v.wild_label));
     p.wild->setVisible(!v.wild_label.empty());
-    static_cast<BevelPanel*>(p.panel)->SetInset(v.bevel_inset);
+    static_cast<Panel3D*>(p.panel)->setBevel(v.bevel_inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
     p.pic2->setCursor(v.card_takes_clicks ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
   deal_->setText(Q(t.deal_caption));
@@ -532,6 +536,7 @@ void MainWindow::Unload() {
   if (unloaded_ || !loaded_) return;
   unloaded_ = true;
   closing_ = true;
+  help_.Close();
   tmr_game_->stop();
   tmr_jackpot_->stop();
   if (play_list_ && play_list_->Playing()) play_list_->StopMidiPlayList();
@@ -546,6 +551,7 @@ void MainWindow::Unload() {
   if (options_.SaveOptionsOnExit) SaveOptionsCommand();
   if (options_.SaveSizeOnExit) SaveSizeCommand();
   WriteExitSettings(ini_path_, options_);
+  if (three_d_active_) Switch3DOff();
 }
 
 }  // namespace tarvolin

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/help.h"
 #include "app/layout.h"
 #include "app/settings.h"
 #include "core/game_host.h"
@@ -56,7 +57,13 @@ class MainWindow : public QMainWindow, public GameHost {
   ~MainWindow() override;
 
   // The start-up sequence. Returns false when it failed; the message has been shown then.
-  bool Load();
+  // With a splash window, the window waits for its OK before it takes input (OnSplashOk);
+  // without one it is ready at once.
+  bool Load(class SplashWindow* splash = nullptr);
+  // The splash window's OK: the table opens for play.
+  void OnSplashOk();
+  // Brings the window to the front, restored if minimised (a second copy was started).
+  void BringToFront();
 
   PokerMachine& game() { return *game_; }
   const PresentationOptions& presentation() const { return options_; }
@@ -102,6 +109,9 @@ class MainWindow : public QMainWindow, public GameHost {
   void PlayMidiCommand();
   void ExplodingEffectCommand();
   void SpecialEffectsCommand(bool slow);
+  void AboutCommand();
+  void ResourcesCommand();
+  HelpSystem& help() { return help_; }
 
   // The name of the current game file ("" until a save names one).
   const QString& game_file() const { return game_file_; }
@@ -144,6 +154,8 @@ class MainWindow : public QMainWindow, public GameHost {
   EffectSettings Effects() const;
   std::string LayoutName() const;
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
+  // Every dialog opens through here: the 3-D look, the exploding window, then modal.
+  int ExecDialog(QDialog& dialog);
   void Unload();
   bool SoundOff() const;
   void ClickNoneCommand();
@@ -165,6 +177,8 @@ class MainWindow : public QMainWindow, public GameHost {
   std::unique_ptr<EventSounds> events_;
   SoundSwitches switches_;
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
+  HelpSystem help_;
+  bool three_d_active_ = false;
 
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return

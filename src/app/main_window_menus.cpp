@@ -132,7 +132,7 @@ void MainWindow::BuildMenus() {
     options_.ColorsWarningOff = Item("mnuTurnOffWarning")->isChecked();
     WriteColorsWarning(ini_path_, options_.ColorsWarningOff);
   }));
-  AddItem(options, "mnuResources", "Monitor &Resources...", nullptr);
+  AddItem(options, "mnuResources", "Monitor &Resources...", [this] { ResourcesCommand(); });
   separator(options, "mnuSepD");
   AddItem(options, "mnu_SaveOptions", "Sa&ve Options", [this] { SaveOptionsCommand(); });
   checkable(AddItem(options, "mnu_SaveOptionsOnExit", "Save Options On E&xit", nullptr));
@@ -146,11 +146,11 @@ void MainWindow::BuildMenus() {
   checkable(AddItem(resize, "mnu_SaveSizeOnExit", "Save Size on E&xit", nullptr));
 
   QMenu* help = top("mnu_Help", "&Help", 280);
-  AddItem(help, "mnu_Index", "&Index", nullptr);
-  AddItem(help, "mnu_Search", "&Search", nullptr);
-  AddItem(help, "mnu_HowHelp", "&How to Use Help", nullptr, QKeySequence("F1"));
+  AddItem(help, "mnu_Index", "&Index", [this] { help_.ShowIndex(); });
+  AddItem(help, "mnu_Search", "&Search", [this] { help_.ShowSearch(); });
+  AddItem(help, "mnu_HowHelp", "&How to Use Help", [this] { help_.ShowHelpOnHelp(); }, QKeySequence("F1"));
   separator(help, "mnu_AboutSep");
-  AddItem(help, "mnu_About", "&About Tarvolin ...", nullptr);
+  AddItem(help, "mnu_About", "&About Tarvolin ...", [this] { AboutCommand(); });
 }
 
 // The game reads the check marks through its options.

@@ -17,8 +17,14 @@
 #include "app/colours.h"
 #include "app/game_file.h"
 #include "app/main_window.h"
-#include "app/panel_bevel.h"
+#include "app/panel_3d.h"
+#include "app/colour_warning.h"
+#include "app/look_3d.h"
+#include "app/resource_monitor.h"
+#include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
+#include "dialogs/resources_dialog.h"
+#include "dialogs/splash_window.h"
 #include "dialogs/exploding_effect_dialog.h"
 #include "dialogs/game_events_dialog.h"
 #include "dialogs/monologue_dialog.h"
@@ -58,7 +64,12 @@ constexpr const char* kTextFontLabels[] = {"Lbl_DoubleDown", "Lbl_Hand_1", "Lbl_
 
 }  // namespace
 
-bool MainWindow::Load() {
+bool MainWindow::Load(SplashWindow* splash) {
+  // Help belongs to this window; the 3-D look is on for every dialog from here to the exit.
+  help_.SetUp(this, std::nullopt, [this](const QString& title, const QString& text) {
+    ShowMessage(QMessageBox::Information, title, text);
+  });
+  three_d_active_ = Switch3DOn();
   // The program folder is the current folder from here on, and holds the settings file.
   QDir::setCurrent(Q(ProgramFolder()));
   ini_path_ = ProgramFolder() + "/TARVOLIN.INI";
@@ -120,8 +131,6 @@ bool MainWindow::Load() {
     game_->DoubleDraw = options_.DoubleDrawOn;
     Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
     Item("mnuFlip")->setChecked(options_.Flip);
-    ReadColorsWarning(ini_path_, options_);
-    Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
     // Sound: the stored option, then card reading by the devices there are.
     switch (events_->ApplySoundOption(switches_)) {
       case CardReadingChoice::kMonologue: ApplyStoredReadingOption(reading_, 3); break;
@@ -150,15 +159,60 @@ bool MainWindow::Load() {
     setUpdatesEnabled(true);
     show();
     loaded_ = true;
-    // Until a splash window takes the player's OK, the window is ready at once.
-    setEnabled(true);
-    activateWindow();
-    if (options_.Option != 1) events_->PlayGameStart(switches_);
+    InstallMenuHelp(*menuBar(), help_);
+    if (splash) {
+      splash->SetOnOk([this] { OnSplashOk(); });
+      splash->EnableOk();
+    } else {
+      OnSplashOk();
+    }
     return true;
   } catch (const std::exception& e) {
+    if (splash) splash->close();
     ShowMessage(QMessageBox::Warning, "Tarvolin", QString("Form Load: ") + e.what());
+    if (three_d_active_) Switch3DOff();
     return false;
   }
+}
+
+void MainWindow::OnSplashOk() {
+  setEnabled(true);
+  activateWindow();
+  raise();
+  setFocus();
+  ReadColorsWarning(ini_path_, options_);
+  Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
+  if (!options_.ColorsWarningOff) {
+    ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
+      ShowMessage(QMessageBox::Warning, title, text);
+    });
+  }
+  if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
+  if (options_.Option != 1) events_->PlayGameStart(switches_);
+}
+
+void MainWindow::BringToFront() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+int MainWindow::ExecDialog(QDialog& dialog) {
+  Apply3DLook(dialog);
+  const int result = ExecExploding(dialog, options_.Steps);
+  Remove3DLook(dialog);
+  return result;
+}
+
+void MainWindow::AboutCommand() {
+  AboutBox box("1.21", MeasureAboutFacts(), this);
+  ExecDialog(box);
+}
+
+void MainWindow::ResourcesCommand() {
+  ResourcesDialog dialog(options_, ini_path_, this);
+  ExecDialog(dialog);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,8 +254,8 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
   const LayoutInfo& l = GetLayout(layout_);
   for (int i = 1; i <= kPositions; ++i) {
     Position& p = pos_[i];
-    auto* panel = static_cast<BevelPanel*>(p.panel);
-    panel->SetBevelWidth(l.card_bevel);
+    auto* panel = static_cast<Panel3D*>(p.panel);
+    panel->setBevelWidth(l.card_bevel);
     if (layout_ != Layout::k640) {
       const QRect r = p.panel->geometry();
       p.panel->setGeometry(r.x(), r.y(), l.card_panel.width(), l.card_panel.height());
@@ -225,12 +279,12 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
       p.wild->setGeometry(l.card_panel.width() / 2 - w / 2, top, w, marker_height);
     }
   }
-  const std::array<BevelPanel*, 4> others = {static_cast<BevelPanel*>(pan_pot_), static_cast<BevelPanel*>(pan_credits_),
-                                             static_cast<BevelPanel*>(pan_bet_), static_cast<BevelPanel*>(pan_grid_)};
+  const std::array<Panel3D*, 4> others = {static_cast<Panel3D*>(pan_pot_), static_cast<Panel3D*>(pan_credits_),
+                                             static_cast<Panel3D*>(pan_bet_), static_cast<Panel3D*>(pan_grid_)};
   for (size_t k = 0; k < others.size(); ++k) {
-    others[k]->SetBevelWidth(at_start_up ? l.card_bevel : l.panel_bevels[k]);
+    others[k]->setBevelWidth(at_start_up ? l.card_bevel : l.panel_bevels[k]);
   }
-  static_cast<BevelPanel*>(pan_bottom_)->SetBevelWidth(1);
+  static_cast<Panel3D*>(pan_bottom_)->setBevelWidth(1);
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
@@ -391,15 +445,16 @@ void MainWindow::CardbackCommand() {
   o.speakerSoundsEnabled = switches_.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
-  ExecExploding(dialog, options_.Steps);
+  ExecDialog(dialog);
   if (chosen == before) return;
   options_.Cardback = static_cast<int16_t>(chosen);
   RepaintCards();
 }
 
 void MainWindow::GameEventsCommand() {
-  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled, {}, this);
-  if (ExecExploding(dialog, options_.Steps) == QDialog::Accepted) {
+  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled,
+                          [this](int context) { help_.ShowTopic(context); }, this);
+  if (ExecDialog(dialog) == QDialog::Accepted) {
     switches_.events_enabled = dialog.events_enabled();
   }
 }
@@ -409,8 +464,9 @@ void MainWindow::PcSpeakerCommand() {
   setup.ini_path = ini_path_;
   setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
   setup.uniform = [this] { return game_->random.Uniform(); };
+  setup.help = [this](int context) { help_.ShowTopic(context); };
   PcSpeakerDialog dialog(std::move(setup), this);
-  if (ExecExploding(dialog, options_.Steps) == QDialog::Accepted) {
+  if (ExecDialog(dialog) == QDialog::Accepted) {
     switches_.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
   }
 }
@@ -418,21 +474,24 @@ void MainWindow::PcSpeakerCommand() {
 void MainWindow::MonologueSettingsCommand() {
   SpeechSettings speech{options_.Volume, options_.Speed, options_.Pitch};
   MonologueDialog dialog(speech, speech_kind_ != 0 ? speech_.get() : nullptr, this);
-  ExecExploding(dialog, options_.Steps);
+  ExecDialog(dialog);
   options_.Volume = static_cast<int16_t>(speech.volume);
   options_.Speed = static_cast<int16_t>(speech.speed);
   options_.Pitch = static_cast<int16_t>(speech.pitch);
 }
 
 void MainWindow::PlayMidiCommand() {
-  if (!play_list_) play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
+  if (!play_list_) {
+    play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
+    Apply3DLook(*play_list_);
+  }
   ShowExploding(*play_list_, options_.Steps);
 }
 
 void MainWindow::ExplodingEffectCommand() {
   int steps = options_.Steps;
   ExplodingEffectDialog dialog(steps, this);
-  ExecExploding(dialog, options_.Steps);
+  ExecDialog(dialog);
   options_.Steps = static_cast<int16_t>(std::clamp(steps, 0, 32767));
 }
 
@@ -443,7 +502,7 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
       [](int code, QSize size) { return CardFace(code, size); },
       [this](QSize size) { return CardBack(options_.Cardback, size); },
       [this] { return game_->random.Uniform(); }, this);
-  ExecExploding(dialog, options_.Steps);
+  ExecDialog(dialog);
   options_.WipeNo = e.WipeNo;
   options_.SizeFactor = e.SizeFactor;
   options_.DelayFactor = e.DelayFactor;

@@ -42,6 +42,9 @@ class Window : public ::testing::Test {
     window->prompts.broke_dialog = [this] { ++broke; };
     window->prompts.choose_file = [this](bool) { return next_file; };
     ASSERT_TRUE(window->Load());
+    // The screen of the tests has more than 256 colours: the start warns once.
+    start_messages = messages;
+    messages.clear();
   }
   void TearDown() override {
     if (window) window->close();
@@ -75,7 +78,7 @@ class Window : public ::testing::Test {
 
   TempFolder dir;
   std::unique_ptr<MainWindow> window;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages, start_messages;
   int broke = 0;
   QString next_file;
 };
@@ -94,7 +97,8 @@ TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
   EXPECT_EQ(window->game().hand.Cash, 1000);
   EXPECT_TRUE(Action("mnu_640X480")->isChecked());
   EXPECT_EQ(window->size().width(), 638);
-  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(start_messages.size(), 1u);
+  EXPECT_NE(start_messages[0].find("colors detected"), std::string::npos) << start_messages[0];
 }
 
 TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
