@@ -163,6 +163,9 @@ bool MainWindow::Load(SplashWindow* splash) {
     if (splash) {
       splash->SetOnOk([this] { OnSplashOk(); });
       splash->EnableOk();
+      // The splash stays above the table it opens, also where no window manager keeps it there.
+      splash->raise();
+      splash->activateWindow();
     } else {
       OnSplashOk();
     }
