@@ -50,4 +50,4 @@ foreach(i RANGE 0 ${tarvolin_phrase_last} 2)
 endforeach()
 
 add_custom_target(tarvolin_phrases ALL DEPENDS ${tarvolin_phrase_files})
-install(FILES ${tarvolin_phrase_files} DESTINATION ${TARVOLIN_DATA_INSTALL_DIR})
+install(FILES ${tarvolin_phrase_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)

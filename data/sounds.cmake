@@ -14,4 +14,4 @@ add_custom_command(
   DEPENDS tarvolin_make_sounds
   COMMENT "Writing the default event sounds")
 add_custom_target(tarvolin_sounds ALL DEPENDS ${tarvolin_sound_outputs})
-install(FILES ${tarvolin_sound_outputs} DESTINATION ${TARVOLIN_DATA_INSTALL_DIR})
+install(FILES ${tarvolin_sound_outputs} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)

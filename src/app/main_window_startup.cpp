@@ -37,6 +37,7 @@
 #include "effects/wipe_view.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "platform/settings_location.h"
 #include "platform/speaker_sound_driver.h"
 #include "platform/speech_espeak.h"
 #include "platform/audio_engine.h"
@@ -72,7 +73,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   three_d_active_ = Switch3DOn();
   // The program folder is the current folder from here on, and holds the settings file.
   QDir::setCurrent(Q(ProgramFolder()));
-  ini_path_ = ProgramFolder() + "/TARVOLIN.INI";
+  // The settings file lives in the program folder, or in the player's own folder when the
+  // program is installed where the player may not write.
+  ini_path_ = SettingsFolder() + "/TARVOLIN.INI";
   setUpdatesEnabled(false);
   // Initial values.
   reading_ = ReadingMenu{};

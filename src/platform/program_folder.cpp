@@ -62,7 +62,14 @@ const std::string& BuiltDataFolder() {
 }
 
 const std::string& InstalledDataFolder() {
-  static const std::string folder = TARVOLIN_DATA_INSTALL_DIR;
+  // An installed program finds its files beside its own prefix (bin/../share/tarvolin), so an
+  // install into another prefix than the configured one works too.
+  static const std::string folder = [] {
+    std::error_code ec;
+    const fs::path beside = fs::path(ExecutableFolder(nullptr)).parent_path() / "share" / "tarvolin";
+    if (fs::is_directory(beside, ec)) return beside.string();
+    return std::string(TARVOLIN_DATA_INSTALL_DIR);
+  }();
   return folder;
 }
 
