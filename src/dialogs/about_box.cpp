@@ -1,14 +1,13 @@
 #include "dialogs/about_box.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/look_3d.h"
@@ -142,10 +141,7 @@ AboutBox::AboutBox(const QString& versionText, const AboutFacts& facts, QWidget*
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->activate();
 
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
   Apply3DLook(*this);
   Draw3DLine(*line);
 }

@@ -1,11 +1,10 @@
 #include "dialogs/broke_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <QGuiApplication>
 
 #include "app/look_3d.h"
 
@@ -44,10 +43,7 @@ BrokeDialog::BrokeDialog(int32_t cash, QWidget* parent) : QDialog(parent) {
     label_->setText(QStringLiteral("You Are Broke!"));
   }
 
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
   Apply3DLook(*this);
 }
 

@@ -1,11 +1,11 @@
 #include "dialogs/card_back_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "effects/card_pictures.h"
@@ -103,10 +103,7 @@ bool CardBackDialog::IsInset(int number) const {
 
 void CardBackDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* s = screen()) {
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
 }
 
 }  // namespace tarvolin

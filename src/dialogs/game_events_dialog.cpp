@@ -1,5 +1,7 @@
 #include "dialogs/game_events_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,13 +53,6 @@ bool EndsWithMid(const std::string& s) {
   return end == "mid";
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 GameEventsDialog::GameEventsDialog(Multimedia& media, std::string ini_path, bool events_enabled,
@@ -97,14 +92,14 @@ GameEventsDialog::GameEventsDialog(Multimedia& media, std::string ini_path, bool
   enable_->setObjectName("chkEnable");
   enable_->setChecked(events_enabled);
 
-  auto* attach = Button(this, "cmdAttach", "&Attach Sound");
-  auto* detach = Button(this, "cmdDetach", "&Detach Sound");
-  auto* test1 = Button(this, "cmdTest1", "&Test");
-  auto* test2 = Button(this, "cmdTest2", "Test");
-  auto* stop = Button(this, "cmdStopTest", "&Stop Test");
-  auto* ok = Button(this, "cmdOK", "&OK");
-  auto* cancel = Button(this, "cmdCancel", "&Cancel");
-  auto* help_button = Button(this, "cmdHelp", "&Help");
+  auto* attach = NamedButton(this, "cmdAttach", "&Attach Sound");
+  auto* detach = NamedButton(this, "cmdDetach", "&Detach Sound");
+  auto* test1 = NamedButton(this, "cmdTest1", "&Test");
+  auto* test2 = NamedButton(this, "cmdTest2", "Test");
+  auto* stop = NamedButton(this, "cmdStopTest", "&Stop Test");
+  auto* ok = NamedButton(this, "cmdOK", "&OK");
+  auto* cancel = NamedButton(this, "cmdCancel", "&Cancel");
+  auto* help_button = NamedButton(this, "cmdHelp", "&Help");
   ok->setDefault(true);
   connect(attach, &QPushButton::clicked, this, &GameEventsDialog::Attach);
   connect(detach, &QPushButton::clicked, this, &GameEventsDialog::Detach);

@@ -1,5 +1,7 @@
 #include "dialogs/pc_speaker_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -71,13 +73,6 @@ class TabStopDelegate : public QStyledItemDelegate {
   std::vector<int> stop_units_;
 };
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 std::string ValueOf(const QString& row) {
@@ -113,13 +108,13 @@ PcSpeakerDialog::PcSpeakerDialog(Setup setup, QWidget* parent)
   enable_->setObjectName("chkEnable");
   enable_->setChecked(enabled_);
 
-  auto* attach = Button("cmdAttach", "&Attach Sound", this);
-  auto* detach = Button("cmdDetach", "&Detach Sound", this);
-  auto* test_event = Button("cmdTest1", "&Test", this);
-  auto* test_tune = Button("cmdTest2", "Test", this);
-  auto* ok = Button("cmdOK", "&OK", this);
-  auto* cancel = Button("cmdCancel", "&Cancel", this);
-  auto* help = Button("cmdHelp", "&Help", this);
+  auto* attach = NamedButton(this, "cmdAttach", QString::fromUtf8("&Attach Sound"));
+  auto* detach = NamedButton(this, "cmdDetach", QString::fromUtf8("&Detach Sound"));
+  auto* test_event = NamedButton(this, "cmdTest1", QString::fromUtf8("&Test"));
+  auto* test_tune = NamedButton(this, "cmdTest2", QString::fromUtf8("Test"));
+  auto* ok = NamedButton(this, "cmdOK", QString::fromUtf8("&OK"));
+  auto* cancel = NamedButton(this, "cmdCancel", QString::fromUtf8("&Cancel"));
+  auto* help = NamedButton(this, "cmdHelp", QString::fromUtf8("&Help"));
 
   const QFontMetrics fm(font());
   auto* headings = new QHBoxLayout;

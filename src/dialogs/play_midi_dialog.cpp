@@ -1,5 +1,7 @@
 #include "dialogs/play_midi_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
+
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,13 +10,6 @@
 
 namespace tarvolin {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
@@ -44,13 +39,13 @@ PlayMidiDialog::PlayMidiDialog(Multimedia& media, QWidget* parent) : QDialog(par
   timer_->setInterval(MidiPlaylist::kTickMilliseconds);
   connect(timer_, &QTimer::timeout, this, &PlayMidiDialog::Tick);
 
-  auto* add = Button(this, "btn_Add", "&Add");
-  auto* remove = Button(this, "btn_Remove", "&Remove");
-  auto* remove_all = Button(this, "btn_RemoveAll", "Remove A&ll");
-  auto* play = Button(this, "cmdPlay", "&Play");
-  auto* stop = Button(this, "cmdStop", "&Stop");
-  auto* ok = Button(this, "btn_OK", "&OK");
-  auto* cancel = Button(this, "btn_Cancel", "&Cancel");
+  auto* add = NamedButton(this, "btn_Add", "&Add");
+  auto* remove = NamedButton(this, "btn_Remove", "&Remove");
+  auto* remove_all = NamedButton(this, "btn_RemoveAll", "Remove A&ll");
+  auto* play = NamedButton(this, "cmdPlay", "&Play");
+  auto* stop = NamedButton(this, "cmdStop", "&Stop");
+  auto* ok = NamedButton(this, "btn_OK", "&OK");
+  auto* cancel = NamedButton(this, "btn_Cancel", "&Cancel");
   connect(add, &QPushButton::clicked, this, &PlayMidiDialog::Add);
   connect(remove, &QPushButton::clicked, this, &PlayMidiDialog::Remove);
   connect(remove_all, &QPushButton::clicked, this, &PlayMidiDialog::RemoveAll);

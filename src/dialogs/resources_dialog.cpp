@@ -1,15 +1,14 @@
 #include "dialogs/resources_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -91,10 +90,7 @@ ResourcesDialog::ResourcesDialog(PresentationOptions& options, std::string iniPa
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->activate();
 
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
   Apply3DLook(*this);
 }
 

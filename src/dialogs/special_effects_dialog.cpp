@@ -1,14 +1,13 @@
 #include "dialogs/special_effects_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -158,10 +157,7 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   only_->setChecked(fast ? settings_.FastEffects : settings_.SlowEffects);
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect s = screen->geometry();
-    move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
 }
 
 void SpecialEffectsDialog::optionClicked(int index) {

@@ -1,13 +1,12 @@
 #include "dialogs/splash_window.h"
 
+#include "dialogs/dialog_helpers.h"
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <qdrawutil.h>
@@ -137,10 +136,7 @@ SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, [this] { OkClicked(); });
 
-  if (const QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
 }
 
 void SplashWindow::EnableOk() {
