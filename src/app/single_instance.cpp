@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,21 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
 }
 
 }  // namespace
+
+// One copy per user and display: a copy on another display could not be brought forward here.
+static std::string InstanceName() {
+  std::string display;
+  for (const char* var : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* v = std::getenv(var); v != nullptr && *v != '\0') {
+      display = v;
+      break;
+    }
+  }
+  std::string name = "tarvolin-" + std::to_string(getuid());
+  if (!display.empty()) name += "-";
+  for (char c : display) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
 
 std::string InstanceFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
@@ -138,7 +154,7 @@ struct SingleInstance::Impl {
 
 SingleInstance::SingleInstance(std::string folder) : impl_(std::make_unique<Impl>()) {
   impl_->folder = std::move(folder);
-  if (!impl_->folder.empty()) impl_->socketPath = impl_->folder + "/tarvolin-" + std::to_string(getuid()) + ".sock";
+  if (!impl_->folder.empty()) impl_->socketPath = impl_->folder + "/" + InstanceName() + ".sock";
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -146,7 +162,7 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::ActivateRunningCopy() {
   Impl& d = *impl_;
   if (d.folder.empty() || d.lockFd >= 0) return false;
-  const std::string lockPath = d.folder + "/tarvolin-" + std::to_string(getuid()) + ".lock";
+  const std::string lockPath = d.folder + "/" + InstanceName() + ".lock";
   const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
