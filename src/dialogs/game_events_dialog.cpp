@@ -1,6 +1,7 @@
 #include "dialogs/game_events_dialog.h"
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/tab_stop_delegate.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -20,31 +21,6 @@ namespace {
 constexpr const char* kCaption = "Assign MIDI/Wave Files to Game Events";
 constexpr uint32_t kPortInUse = MCIERR_SEQ_PORT_INUSE;
 constexpr const char* kNoSoundText = "<None>";
-
-// Dialog units are a quarter of the average character width.
-qreal DialogUnits(const QFontMetrics& fm, int units) { return fm.averageCharWidth() * units / 4.0; }
-
-// Draws "event<TAB>file" rows with tab stops at 100 and 200 dialog units.
-class TabStopDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    opt.text.clear();
-    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    QTextOption layout;
-    layout.setTabArray({DialogUnits(opt.fontMetrics, 100), DialogUnits(opt.fontMetrics, 200)});
-    layout.setWrapMode(QTextOption::NoWrap);
-    painter->save();
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                         : QPalette::Text));
-    painter->drawText(opt.rect.adjusted(2, 0, 0, 0), text, layout);
-    painter->restore();
-  }
-};
 
 bool EndsWithMid(const std::string& s) {
   if (s.size() < 3) return false;
@@ -68,7 +44,7 @@ GameEventsDialog::GameEventsDialog(Multimedia& media, std::string ini_path, bool
 
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
-  list_->setItemDelegate(new TabStopDelegate(list_));
+  list_->setItemDelegate(new TabStopDelegate({100, 200}, list_));
   for (const std::string& key : ReadIniKeys("Events", ini_)) {
     list_->addItem(QString::fromStdString(key + "\t" + ReadIniString("Events", key, ini_)));
   }
@@ -76,7 +52,7 @@ GameEventsDialog::GameEventsDialog(Multimedia& media, std::string ini_path, bool
   header->setObjectName("lblHeader");
   header->setText("Event");
   auto* file_header = new QLabel("File", this);
-  file_header->setIndent(static_cast<int>(DialogUnits(fontMetrics(), 100)));
+  file_header->setIndent(DialogUnitsToPixels(fontMetrics(), 100));
 
   lists_ = new SoundFileLists(false, this);
   file_type_ = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "dialogs/pc_speaker_dialog.h"
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/tab_stop_delegate.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -29,49 +30,6 @@ const char kMidiOrWaveRefusal[] =
     "containing a string of notes and commands for the PC Speaker can be played here. Press "
     "Help for more details.";
 
-// Horizontal dialog units are a quarter of the font's average character width.
-int DialogUnitsToPixels(const QFontMetrics& fm, int units) { return units * fm.averageCharWidth() / 4; }
-
-// Draws "key<TAB>value" rows as a list box with tab stops would: the value starts at the first
-// stop the key leaves free.
-class TabStopDelegate : public QStyledItemDelegate {
- public:
-  TabStopDelegate(std::vector<int> stop_units, QObject* parent)
-      : QStyledItemDelegate(parent), stop_units_(std::move(stop_units)) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    opt.text.clear();
-    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    painter->save();
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                         : QPalette::Text));
-    const QRect r = opt.rect.adjusted(3, 0, 0, 0);
-    int x = 0;
-    const QStringList parts = text.split('\t');
-    for (int i = 0; i < parts.size(); ++i) {
-      if (i > 0) {
-        int next = x + opt.fontMetrics.averageCharWidth();  // past the last stop: one blank on
-        for (int units : stop_units_) {
-          const int stop = DialogUnitsToPixels(opt.fontMetrics, units);
-          if (stop > x) {
-            next = stop;
-            break;
-          }
-        }
-        x = next;
-      }
-      painter->drawText(r.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, parts[i]);
-      x += opt.fontMetrics.horizontalAdvance(parts[i]) + opt.fontMetrics.averageCharWidth() / 2;
-    }
-    painter->restore();
-  }
-
- private:
-  std::vector<int> stop_units_;
-};
 
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
