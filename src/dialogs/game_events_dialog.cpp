@@ -104,7 +104,7 @@ GameEventsDialog::GameEventsDialog(Multimedia& media, std::string ini_path, bool
   layout->addWidget(lists_, 1);
   layout->addLayout(file_row);
   layout->addLayout(bottom);
-  resize(static_cast<int>(DialogUnits(fontMetrics(), 330)), 520);
+  resize(DialogUnitsToPixels(fontMetrics(), 330), 520);
 }
 
 void GameEventsDialog::Attach() {
