@@ -1,5 +1,6 @@
 // Program entry: the application, the program folder and the main window.
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "dialogs/about_box.h"
 #include "dialogs/splash_window.h"
 #include "platform/program_folder.h"
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvolin");
   QApplication::setApplicationVersion("1.21");
+  QApplication::setWindowIcon(QIcon(tarvolin::ProgramIcon(64)));
   tarvolin::InitProgramFolder(argc, argv);
   // One copy at a time: a second start brings the first forward and ends before it reads or
   // writes anything.
