@@ -18,10 +18,10 @@ failure_shot=$build/e2e-failure.png
 
 missing=()
 for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick; do
-  command -v "${tool%%:*}" >/dev/null 2>&1 || missing+=("${tool%%:*} (Debian package ${tool##*:})")
+  command -v "${tool%%:*}" >/dev/null 2>&1 || missing+=(" ${tool%%:*} (Debian package ${tool##*:})")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
-  printf 'e2e: FAILED: missing tools: %s. scripts/setup.sh installs them.\n' "${missing[*]}" >&2
+  (IFS=,; echo "e2e: FAILED: missing tools:${missing[*]}. scripts/setup.sh installs them." >&2)
   exit 1
 fi
 if [[ ! -x $app ]]; then
@@ -59,6 +59,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A signal (CTest's timeout, Ctrl+C) still takes Xvfb and the program down with the script.
+trap 'exit 1' INT TERM HUP
 
 step() { echo "e2e: $(($(date +%s) - started))s: $*"; }
 
@@ -101,6 +103,8 @@ wait_until() {
   while ! "$@"; do
     if [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null; then fail "the program ended while waiting for $what"; fi
     (($(date +%s%N) < deadline)) || fail "no $what within ${seconds}s"
+    # Ends well inside CTest's timeout, so the failure report is written rather than cut off.
+    (($(date +%s) - started < 100)) || fail "still waiting for $what after 100s in all"
     sleep 0.1
   done
 }
