@@ -111,12 +111,15 @@ void ReadWindowSize(const std::string& ini, PresentationOptions& o) {
   o.Resize = ReadIniString(kSettings, "Resize", ini);
 }
 
+// A check mark read as a number: ticked by any value but 0; the missing key leaves it unticked.
+static bool ReadTick(const std::string& ini, const std::string& key) {
+  const int16_t v = ReadIniInt(kSettings, key, ini);
+  return v != -999 && v != 0;
+}
+
 void ReadExitFlags(const std::string& ini, PresentationOptions& o) {
-  // Any value at all ticks the item; only the missing key leaves it unticked.
-  o.SaveOptionsOnExit = ReadIniInt(kSettings, "SaveOptionsOnExit", ini) != -999 &&
-                        ReadIniInt(kSettings, "SaveOptionsOnExit", ini) != 0;
-  o.SaveSizeOnExit = ReadIniInt(kSettings, "SaveSizeOnExit", ini) != -999 &&
-                     ReadIniInt(kSettings, "SaveSizeOnExit", ini) != 0;
+  o.SaveOptionsOnExit = ReadTick(ini, "SaveOptionsOnExit");
+  o.SaveSizeOnExit = ReadTick(ini, "SaveSizeOnExit");
 }
 
 void ReadColours(const std::string& ini, PresentationOptions& o) {
@@ -140,8 +143,7 @@ void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
 }
 
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
-  const int16_t v = ReadIniInt(kSettings, "ColorsWarning", ini);
-  o.ColorsWarningOff = v != -999 && v != 0;
+  o.ColorsWarningOff = ReadTick(ini, "ColorsWarning");
 }
 
 void SaveOptions(const std::string& ini, const PresentationOptions& o) {
