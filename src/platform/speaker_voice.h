@@ -39,7 +39,7 @@ class SpeakerVoice : public AudioVoice {
   void Clear();
 
   // Nothing is queued or sounding (a queue not started counts as not played yet).
-  bool Idle() const;
+  bool Idle() const override;
   size_t QueuedTones() const;
   // Frames still to play, of the sounding tone and the queue.
   int64_t RemainingFrames() const;
