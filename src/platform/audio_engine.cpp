@@ -243,16 +243,16 @@ void AudioEngine::RemoveVoice(const std::shared_ptr<AudioVoice>& voice) {
 
 bool AudioEngine::Mix(float* out, int frames) {
   std::fill(out, out + static_cast<size_t>(frames) * kMixChannels, 0.0f);
-  bool idle = true;
+  bool silent = true;
   {
     std::lock_guard lock(voices_mutex_);
     for (const auto& v : voices_) v->MixInto(out, frames);
-    for (const auto& v : voices_) idle = idle && v->Idle();
+    for (const auto& v : voices_) silent = silent && v->Silent();
   }
   for (int i = 0; i < frames * kMixChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
   std::lock_guard lock(capture_mutex_);
   if (capture_) capture_->Append(out, frames);
-  return idle;
+  return silent;
 }
 
 std::vector<float> AudioEngine::RenderNow(int frames) {

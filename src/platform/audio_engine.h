@@ -23,7 +23,7 @@ class AudioEngine {
     kNullDevice,    // never an output: mixes at real-time speed and discards the result
   };
 
-  // The engine stops mixing once every voice has been idle for this many frames (0.5 s):
+  // The engine stops mixing once every voice has been silent for this many frames (0.5 s):
   // an idle game then takes no processor time for sound.
   static constexpr int kRestAfterSilentFrames = kMixRate / 2;
 
@@ -45,7 +45,7 @@ class AudioEngine {
   void AddVoice(std::shared_ptr<AudioVoice> voice);
   void RemoveVoice(const std::shared_ptr<AudioVoice>& voice);
 
-  // Whoever makes an idle voice sound again calls this afterwards (thread-safe, cheap, never
+  // Whoever makes a silent voice sound again calls this afterwards (thread-safe, cheap, never
   // blocks for long): a resting engine resumes mixing at once, and a running one does not
   // rest on the strength of silence it saw before the call.
   void Wake();
@@ -81,7 +81,7 @@ class AudioEngine {
   void OpenDevice();
   void RunNullDevice();
   void RunPauseControl();
-  // Mixes every voice into `out`; true when every voice is idle afterwards.
+  // Mixes every voice into `out`; true when every voice is silent afterwards.
   bool Mix(float* out, int frames);
   void DeviceCallback(uint8_t* stream, int bytes);
   // The device's thread counts silent frames; true once, when a rest is due.

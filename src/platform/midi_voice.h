@@ -36,7 +36,7 @@ class MidiVoice : public AudioVoice {
   void MixInto(float* out, int frames) override;
   // No file is playing and no note is still ringing out, as of the last block rendered.
   // Whoever Starts a file wakes the engine afterwards.
-  bool Idle() const override { return silent_.load(); }
+  bool Silent() const override { return silent_.load(); }
 
  private:
   struct Fluid;

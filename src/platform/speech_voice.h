@@ -25,7 +25,7 @@ class SpeechVoice final : public AudioVoice {
   // Frames queued and not yet played (a snapshot).
   int64_t QueuedFrames() const;
   // The producer wakes the engine after a Push.
-  bool Idle() const override { return QueuedFrames() == 0; }
+  bool Silent() const override { return QueuedFrames() == 0; }
 
  private:
   std::vector<float> ring_;

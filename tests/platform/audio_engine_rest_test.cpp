@@ -44,7 +44,7 @@ class SwitchVoice : public AudioVoice {
     if (!on_) return;
     for (int i = 0; i < frames * kMixChannels; ++i) out[i] += 0.1f;
   }
-  bool Idle() const override { return !on_; }
+  bool Silent() const override { return !on_; }
   std::atomic<bool> on_{false};
 };
 
@@ -134,7 +134,7 @@ TEST_P(AudioEngineRestTest, MixesOnWhileAnyVoiceMaySound) {
   voice->on_ = false;
   EXPECT_TRUE(WaitFor([&] { return engine().Resting(); }));
 
-  // A voice that does not say whether it is idle is taken to be sounding.
+  // A voice that does not say whether it is silent is taken to be sounding.
   class Plain : public AudioVoice {
     void MixInto(float*, int) override {}
   };
@@ -161,13 +161,14 @@ TEST_P(AudioEngineRestTest, NoWakeIsLostWhenSoundsStartAtAnyMomentOfARest) {
 TEST_P(AudioEngineRestTest, TheStartersWakeTheEngine) {
   // The speaker: StartSound, and a tone added to a queue that has already played.
   SpeakerSoundDriver speaker(engine());
-  ASSERT_TRUE(WaitFor([&] { return engine().Resting(); }));
   speaker.OpenSound();
-  speaker.SetVoiceSound(kSpeakerVoice, 440 << 16, 20);
+  speaker.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 20);
+  // Tones waiting for StartSound sound no more than an empty queue.
+  ASSERT_TRUE(WaitFor([&] { return engine().Resting(); }));
   speaker.StartSound();
   EXPECT_TRUE(WaitFor([&] { return speaker.voice()->FirstFrameAfterStart().has_value(); }));
   ASSERT_TRUE(WaitFor([&] { return engine().Resting(); }));
-  speaker.SetVoiceSound(kSpeakerVoice, 660 << 16, 20);
+  speaker.SetVoiceSound(kSpeakerVoice, SoundFrequency(660), 20);
   EXPECT_TRUE(WaitFor([&] { return speaker.voice()->RemainingFrames() == 0; }));
   speaker.CloseSound();
 
