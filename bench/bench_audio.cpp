@@ -14,17 +14,26 @@ namespace tarvolin {
 namespace {
 
 // From StartSound to the moment the device's callback mixes the tone's first frame: what
-// a player hears as the delay of a cue, less the device's own output buffering.
+// a player hears as the delay of a cue, less the device's own output buffering. Argument 0:
+// the engine is mixing (cues in quick succession); 1: it rests after silence, as it does
+// whenever the game is idle, and the cue must wake it.
 void BM_SpeakerStartLatency(benchmark::State& state) {
   AudioEngine& engine = AudioEngine::Instance();
   const bool device = engine.HasDevice();
+  const bool after_rest = state.range(0) != 0;
   SpeakerSoundDriver driver(engine);
   double worst = 0, total = 0;
-  int64_t n = 0;
+  int64_t n = 0, rested = 0;
   for (auto _ : state) {
     driver.CloseSound();
     driver.OpenSound();
     driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 5);
+    if (after_rest) {
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (!engine.Resting() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      rested += engine.Resting() ? 1 : 0;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     driver.StartSound();
     std::optional<std::chrono::steady_clock::time_point> first;
@@ -43,8 +52,10 @@ void BM_SpeakerStartLatency(benchmark::State& state) {
   state.counters["buffer_frames"] = engine.DeviceBufferFrames();
   state.counters["mean_ms"] = n ? 1000 * total / n : 0;
   state.counters["worst_ms"] = 1000 * worst;
+  if (after_rest) state.counters["rested"] = static_cast<double>(rested);
 }
-BENCHMARK(BM_SpeakerStartLatency)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerStartLatency)->Arg(0)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerStartLatency)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // One device buffer of the speaker voice playing a tone.
 void BM_MixSpeakerBlock(benchmark::State& state) {

@@ -14,6 +14,7 @@ class EngineAdapter : public MciMixer {
   void RemoveVoice(const std::shared_ptr<AudioVoice>& voice) override {
     AudioEngine::Instance().RemoveVoice(voice);
   }
+  void Wake() override { AudioEngine::Instance().Wake(); }
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ class MciMixer {
   virtual bool HasDevice() const = 0;
   virtual void AddVoice(std::shared_ptr<AudioVoice> voice) = 0;
   virtual void RemoveVoice(const std::shared_ptr<AudioVoice>& voice) = 0;
+  // Called after a voice already in the mixer was made to sound again.
+  virtual void Wake() {}
 };
 
 // The program's audio engine.

@@ -71,6 +71,7 @@ uint32_t MidiPort::SendString(const std::string& command) {
   if (!ReadMidiFile(path, &bytes)) return MCIERR_FILE_NOT_FOUND;
   const std::string_view smf = StandardMidiData(bytes);
   if (smf.empty() || !voice_->Start(smf)) return MCIERR_INVALID_FILE;
+  mixer_.Wake();
   playing_path_ = path;
   return 0;
 }

@@ -80,6 +80,7 @@ bool MidiVoice::Start(std::string_view smf) {
     return false;
   }
   fluid_->player = player;
+  silent_ = false;
   return true;
 }
 
@@ -120,6 +121,9 @@ void MidiVoice::MixInto(float* out, int frames) {
     out += n * kMixChannels;
     frames -= n;
   }
+  const bool file_playing = fluid_->player != nullptr &&
+                            fluid_player_get_status(fluid_->player) == FLUID_PLAYER_PLAYING;
+  silent_ = !file_playing && fluid_synth_get_active_voice_count(fluid_->synth) == 0;
 }
 
 }  // namespace tarvolin

@@ -1,6 +1,7 @@
 // A mixer voice that plays Standard MIDI Files with FluidSynth and a General MIDI SoundFont.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -33,6 +34,9 @@ class MidiVoice : public AudioVoice {
 
   // Renders the synthesiser; the file advances only as it is rendered.
   void MixInto(float* out, int frames) override;
+  // No file is playing and no note is still ringing out, as of the last block rendered.
+  // Whoever Starts a file wakes the engine afterwards.
+  bool Silent() const override { return silent_.load(); }
 
  private:
   struct Fluid;
@@ -44,6 +48,7 @@ class MidiVoice : public AudioVoice {
   bool load_done_ = false;
   Fluid* fluid_ = nullptr;
   std::vector<float> scratch_;
+  std::atomic<bool> silent_{true};
   std::thread loader_;
 };
 

@@ -93,6 +93,8 @@ int SpeakerSoundDriver::Queue(double hz, double milliseconds) {
   } else {
     voice_->Enqueue({hz, static_cast<int64_t>(std::llround(frames)), volume});
   }
+  // A started queue plays what is added to it at once (the jackpot sweep queues tone by tone).
+  if (started_) engine_.Wake();
   return kSoundOk;
 }
 
@@ -122,6 +124,7 @@ int SpeakerSoundDriver::StartSound() {
   if (!open_) return kSoundNotOpen;
   started_ = true;
   voice_->Start();
+  engine_.Wake();
   return kSoundOk;
 }
 

@@ -82,6 +82,11 @@ bool SpeakerVoice::Idle() const {
   return IdleLocked();
 }
 
+bool SpeakerVoice::Silent() const {
+  std::lock_guard lock(mutex_);
+  return !current_ && (queue_.empty() || !started_);
+}
+
 size_t SpeakerVoice::QueuedTones() const {
   std::lock_guard lock(mutex_);
   return queue_.size() + (current_ ? 1 : 0);

@@ -40,6 +40,8 @@ class SpeakerVoice : public AudioVoice {
 
   // Nothing is queued or sounding (a queue not started counts as not played yet).
   bool Idle() const;
+  // Nothing sounds and nothing will until the next Start (queued tones wait for it).
+  bool Silent() const override;
   size_t QueuedTones() const;
   // Frames still to play, of the sounding tone and the queue.
   int64_t RemainingFrames() const;

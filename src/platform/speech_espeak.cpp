@@ -218,6 +218,8 @@ bool EspeakSpeech::Queue(const float* mono, int frames, uint64_t generation) {
   while (frames > 0) {
     if (Superseded(generation)) return false;
     const int n = voice_->Push(mono, frames);
+    // The text may take longer to synthesise than the engine waits before resting.
+    if (n > 0 && output_ == Output::kAudioEngine) AudioEngine::Instance().Wake();
     mono += n;
     frames -= n;
     // Ending the session must not wait on a mixer that never plays (no output device).

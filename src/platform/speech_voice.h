@@ -24,6 +24,8 @@ class SpeechVoice final : public AudioVoice {
   void DiscardQueued();
   // Frames queued and not yet played (a snapshot).
   int64_t QueuedFrames() const;
+  // The producer wakes the engine after a Push.
+  bool Silent() const override { return QueuedFrames() == 0; }
 
  private:
   std::vector<float> ring_;

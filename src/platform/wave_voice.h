@@ -19,6 +19,7 @@ class WaveVoice : public AudioVoice {
   // Ends the sound at once; a finished voice adds nothing.
   void Stop() { stopped_ = true; }
   bool Finished() const;
+  bool Silent() const override { return Finished(); }
   int FrameCount() const { return static_cast<int>(samples_.size() / kMixChannels); }
 
  private:

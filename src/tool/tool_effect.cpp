@@ -1,4 +1,5 @@
-// tarvolin-tool effect: renders one card transition to a PNG file per step.
+// tarvolin-tool effect: renders one card transition, with the game's card pictures, to a PNG per step.
+#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/sample_pictures.h"
+#include "effects/card_pictures.h"
 #include "effects/wipe_engine.h"
 #include "tool/tool_commands.h"
 
@@ -29,6 +30,16 @@ int ParseInt(const std::string& text, int lo, int hi, const char* what) {
   return v;
 }
 
+PixelImage ToPixelImage(const QImage& picture) {
+  const QImage q = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  PixelImage img(q.width(), q.height());
+  for (int y = 0; y < q.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
+    for (int x = 0; x < q.width(); ++x) img.set(x, y, row[x]);
+  }
+  return img;
+}
+
 QImage ToQImage(const PixelImage& img) {
   QImage q(img.width(), img.height(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < img.height(); ++y) {
@@ -39,7 +50,10 @@ QImage ToQImage(const PixelImage& img) {
 }
 
 int RenderEffect(const std::vector<std::string>& args) {
-  int effect = -1, width = 72, height = 100, sizeFactor = 1;
+  int effect = -1, width = kDesignCardSize.width(), height = kDesignCardSize.height();
+  int sizeFactor = 1;
+  // The king of spades turning up over the default back, unless told otherwise.
+  int card = 13, back = kDefaultCardBack;
   std::string frames;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -51,10 +65,14 @@ int RenderEffect(const std::vector<std::string>& args) {
       const std::string v = value();
       const auto x = v.find_first_of("xX");
       if (x == std::string::npos) throw std::runtime_error("--size takes WxH, not '" + v + "'");
-      width = ParseInt(v.substr(0, x), 1, 4096, "the width");
-      height = ParseInt(v.substr(x + 1), 1, 4096, "the height");
+      width = ParseInt(v.substr(0, x), 1, kMaxCardPictureSide, "the width");
+      height = ParseInt(v.substr(x + 1), 1, kMaxCardPictureSide, "the height");
     } else if (a == "--frames") {
       frames = value();
+    } else if (a == "--card") {
+      card = ParseInt(value(), kPlaceholderPicture, kLastFacePicture, "--card");
+    } else if (a == "--back") {
+      back = ParseInt(value(), 1, kCardBackCount, "--back");
     } else if (a == "--size-factor") {
       sizeFactor = ParseInt(value(), 1, 5, "--size-factor");
     } else if (effect < 0 && !a.empty() && a[0] != '-') {
@@ -66,6 +84,12 @@ int RenderEffect(const std::vector<std::string>& args) {
   if (effect < 0) throw std::runtime_error("give the effect number (0..63)");
   if (frames.empty()) throw std::runtime_error("give the folder for the frames with --frames DIR");
   std::filesystem::create_directories(frames);
+  // The card pictures are drawn with fonts, off screen; no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "tarvolin-tool";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
 
   EffectSettings settings;
   settings.SizeFactor = static_cast<int16_t>(sizeFactor);
@@ -75,7 +99,8 @@ int RenderEffect(const std::vector<std::string>& args) {
     if (!ToQImage(img).save(QString::fromStdString(path), "PNG"))
       throw std::runtime_error("cannot write " + path);
   };
-  MemoryWipeSurface surface(SampleFace(width, height), SampleBack(width, height),
+  const QSize size(width, height);
+  MemoryWipeSurface surface(ToPixelImage(CardFace(card, size)), ToPixelImage(CardBack(back, size)),
                             [&](const PixelImage& dst, int32_t) {
                               char name[32];
                               std::snprintf(name, sizeof name, "frame_%05d.png", count++);
@@ -84,12 +109,15 @@ int RenderEffect(const std::vector<std::string>& args) {
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   PlayWipe(surface, effect, settings, [gen] { return (*gen)() / 4294967296.0; });
   save(surface.destination(), "final.png");
-  std::printf("%d \"%s\": %d frames and final.png in %s\n", effect, WipeCaption(effect).c_str(),
-              count, frames.c_str());
+  std::printf("%d \"%s\": card %d over back %d at %dx%d, %d frames and final.png in %s\n",
+              effect, WipeCaption(effect).c_str(), card, back, width, height, count,
+              frames.c_str());
   return 0;
 }
 
-CommandRegistration reg("effect", "effect N --size WxH --frames DIR [--size-factor S]",
+CommandRegistration reg("effect",
+                        "effect N --size WxH --frames DIR [--card CODE] [--back N] [--size-factor S]"
+                        "   card CODE 0..54 (13, the king of spades) turning up over back 1..12",
                         &RenderEffect);
 
 }  // namespace
