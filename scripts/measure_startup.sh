@@ -6,13 +6,15 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-${TARVOLIN_BUILD_DIR:-$here/build}}"
 folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
-export DISPLAY_NUM=97
-Xvfb :$DISPLAY_NUM -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# A runtime folder of its own, so that a copy of the game running elsewhere does not take these
+# starts over as second copies.
+mkdir -m 700 "$folder/runtime"
+export XDG_RUNTIME_DIR="$folder/runtime"
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 2>/dev/null)
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$folder"' EXIT
-sleep 1
-export DISPLAY=:$DISPLAY_NUM
+read -r -t 10 display_number <&3
+export DISPLAY=:$display_number
 for run in 1 2 3 4 5; do
   start=$(date +%s%3N)
   TARVOLIN_REPORT_STARTUP=1 "$build/tarvolin" --folder "$folder" 2>"$folder/err.txt" &
