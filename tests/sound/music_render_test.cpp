@@ -13,19 +13,20 @@ namespace {
 
 class MusicRenderTest : public ::testing::Test {
  protected:
-  void SetUp() override { AudioEngine::Instance().SetOfflineRendering(true); }
-  void TearDown() override { AudioEngine::Instance().SetOfflineRendering(false); }
+  // An engine of the test's own, so that no sound of another test rings into the rendering.
+  void SetUp() override { engine.SetOfflineRendering(true); }
 
   std::vector<float> RenderUntilIdle() {
     std::vector<float> left;
     for (int guard = 0; guard < 100000 && !driver.voice()->Idle(); ++guard) {
-      const auto block = AudioEngine::Instance().RenderNow(64);
+      const auto block = engine.RenderNow(64);
       for (size_t i = 0; i < block.size(); i += 2) left.push_back(block[i]);
     }
     return left;
   }
 
-  SpeakerSoundDriver driver{AudioEngine::Instance()};
+  AudioEngine engine{AudioEngine::Output::kNullDevice};
+  SpeakerSoundDriver driver{engine};
   MusicPlayer player{driver};
 };
 
