@@ -480,7 +480,6 @@ void MainWindow::FitPayoutGrid() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
-    const QVariant index = watched->property("index");
     for (int i = 1; i <= kPositions; ++i) {
       if (watched == pos_[i].pic2 || watched == pos_[i].wild) {
         if (!isEnabled() || !game_->table.pos[i].card_takes_clicks) return true;
@@ -489,7 +488,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     }
-    (void)index;
   }
   // The window sees every key pressed in it before its controls do.
   if (event->type() == QEvent::KeyPress && isEnabled() && watched->isWidgetType() &&
