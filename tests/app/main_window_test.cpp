@@ -327,3 +327,48 @@ TEST_F(Window, ClosingDuringADealWaitsForTheDealAndStillUnloads) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// A hand-edited settings file with nonsense in every key still starts a playable game.
+class WindowOnAStrangeSettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override { test::TestApp(); }
+  TempFolder dir;
+};
+
+TEST_F(WindowOnAStrangeSettingsFile, StartsWithTheDefaults) {
+  test::WriteWholeFile(dir.file("TARVOLIN.INI"),
+                       "[Settings]\nResize=huge\nCardback=999\nWipeNo=9999\nSizeFactor=-4\nCash=-5\n"
+                       "Bets=77\nFont=No Such Font At All\nBackground=zzz\nSteps=-1\nDoubleDraw=abc\n"
+                       "[Sound]\nOption=77\nVolume=-3\n[Events]\nFlush=<None>\n"
+                       "this line is no entry\n");
+  SetProgramFolder(dir.path().string());
+  MainWindow window;
+  window.prompts.message = [](QMessageBox::Icon, const QString&, const QString&) {};
+  ASSERT_TRUE(window.Load());
+  const PresentationOptions& o = window.presentation();
+  EXPECT_EQ(window.layout(), Layout::k640);
+  EXPECT_EQ(o.Cardback, 12);  // clamped to the backs there are
+  EXPECT_EQ(o.WipeNo, 63);
+  EXPECT_EQ(o.SizeFactor, 1);
+  EXPECT_EQ(o.CashColour, 0);
+  EXPECT_EQ(o.BetColour, 8);
+  EXPECT_EQ(o.Background, 0x008000);
+  EXPECT_EQ(o.Steps, 200);
+  EXPECT_EQ(o.Font, "Arial");
+  const std::string ini = dir.file("TARVOLIN.INI");
+  EXPECT_EQ(ReadIniString("Settings", "Font", ini), "Arial");  // written at once
+  EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
+  EXPECT_EQ(ReadIniString("Events", "Flush", ini), "<None>");  // the player's choice stays
+  // And the game plays.
+  window.game().BetOne();
+  window.game().DealOrDraw();
+  window.game().DealOrDraw();
+  EXPECT_TRUE(window.game().ReadyToDeal);
+  window.close();
+}
+
+}  // namespace
+}  // namespace tarvolin
