@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/fake_host.h"
 #include "support/support.h"
 
@@ -127,6 +129,40 @@ TEST_F(GameFile, AFailedSaveLeavesThePreviousFile) {
   EXPECT_FALSE(error.empty());
   ASSERT_TRUE(SaveGameFile(path, GameRecord{}, &error));
   EXPECT_NE(ReadWholeFile(path), "previous");
+}
+
+}  // namespace
+}  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// Damaged copies of a good file (cut short, bytes changed) are read or refused with a reason,
+// never with a crash or a half-read record.
+TEST(GameFileDamage, EveryDamagedCopyIsReadWholeOrRefusedWithAReason) {
+  const std::string good = FormatGameFile(GameRecord{});
+  std::mt19937 rng(7);
+  const std::string alphabet = "0123456789,-\".Ee \r\nxyz";
+  int refused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = good;
+    if (i % 3 == 0) text.resize(rng() % text.size());
+    for (int k = 0, changes = static_cast<int>(rng() % 4); k < changes && !text.empty(); ++k) {
+      text[rng() % text.size()] = alphabet[rng() % alphabet.size()];
+    }
+    GameRecord r;
+    r.Cash = -12345;
+    std::string error;
+    const GameFileStatus status = ParseGameFile(text, &r, &error);
+    if (status == GameFileStatus::kDamaged) {
+      ++refused;
+      EXPECT_FALSE(error.empty()) << text;
+      EXPECT_EQ(r.Cash, -12345) << text;  // nothing stored
+    } else if (status == GameFileStatus::kOk) {
+      EXPECT_TRUE(IsValidGame(r.GameId));
+    }
+  }
+  EXPECT_GT(refused, 500);
 }
 
 }  // namespace
