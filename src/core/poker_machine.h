@@ -130,6 +130,7 @@ class PokerMachine {
 
  private:
   void Changed() { host_.StateChanged(); }
+  void FillPayoutGrid();  // Payout, GridRows and the grid text of the current game
   void SayUnlessSilent(const std::string& text);
   void SayHandName();
   void CountWinStep(int32_t step);

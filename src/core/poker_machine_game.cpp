@@ -75,11 +75,15 @@ void PokerMachine::NewGame() {
   ResetRound();
 }
 
-void PokerMachine::BuildPayoutGrid() {
+void PokerMachine::FillPayoutGrid() {
   const PayoutTable& t = GetPayoutTable(game_id);
   GridRows = static_cast<int16_t>(t.rows + 1);
   for (int r = 1; r <= t.rows; ++r) Payout[r] = t.row[r].per_dollar;
   table.grid.cells = PayoutGridText(game_id, Jackpot);
+}
+
+void PokerMachine::BuildPayoutGrid() {
+  FillPayoutGrid();
   Changed();
 }
 

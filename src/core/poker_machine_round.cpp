@@ -6,10 +6,9 @@
 namespace tarvolin {
 
 PokerMachine::PokerMachine(GameHost& host, Random rnd) : random(std::move(rnd)), host_(host) {
+  // The window that hosts the machine may still be under construction: no notice goes out.
   deck.DeckSize = GetGameInfo(game_id).deck_size;
-  const PayoutTable& t = GetPayoutTable(game_id);
-  for (int r = 1; r <= t.rows; ++r) Payout[r] = t.row[r].per_dollar;
-  table.grid.cells = PayoutGridText(game_id, Jackpot);
+  FillPayoutGrid();
   table.caption = std::string(GetGameInfo(game_id).window_caption);
 }
 
