@@ -29,10 +29,10 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
-#include "app/panel_3d.h"
+#include "options/game_file.h"
+#include "look/panel_3d.h"
 #include "core/games.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
 #include "dialogs/broke_dialog.h"
 #include "dialogs/card_back_dialog.h"

@@ -15,11 +15,11 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
+#include "options/game_file.h"
 #include "app/main_window.h"
-#include "app/panel_3d.h"
+#include "look/panel_3d.h"
 #include "app/colour_warning.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
 #include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"

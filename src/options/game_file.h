@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/settings.h"
+#include "options/settings.h"
 #include "core/poker_machine.h"
 
 namespace tarvolin {

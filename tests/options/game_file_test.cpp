@@ -1,4 +1,4 @@
-#include "app/game_file.h"
+#include "options/game_file.h"
 
 #include <gtest/gtest.h>
 
