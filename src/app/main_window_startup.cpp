@@ -21,6 +21,7 @@
 #include "app/colour_warning.h"
 #include "look/look_3d.h"
 #include "app/resource_monitor.h"
+#include "core/version.h"
 #include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
 #include "dialogs/resources_dialog.h"
@@ -212,7 +213,7 @@ int MainWindow::ExecDialog(QDialog& dialog) {
 }
 
 void MainWindow::AboutCommand() {
-  AboutBox box("1.21", MeasureAboutFacts(), this);
+  AboutBox box(kVersion, MeasureAboutFacts(), this);
   ExecDialog(box);
 }
 

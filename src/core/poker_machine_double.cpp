@@ -91,7 +91,7 @@ void PokerMachine::StartDoubleOrNothing() {
   // 3.
   host_.Delay(0.5);
   // 4. The every-deal random modes draw a new effect for the dealer's card.
-  if (options.wipe_no == 31 || options.wipe_no == 63) NewDealPending = true;
+  if (IsRandomEveryDeal(options.wipe_no)) NewDealPending = true;
   ShowCard(1);
   NewDealPending = false;
   // 5.

@@ -61,7 +61,7 @@ void PokerMachine::DealOrDraw() {
   }
   Changed();
   // 7. All cards of one deal or draw share one random effect in the every-deal modes.
-  if (options.wipe_no == 31 || options.wipe_no == 63) NewDealPending = true;
+  if (IsRandomEveryDeal(options.wipe_no)) NewDealPending = true;
   // 8.
   for (int p = 1; p <= kPositions; ++p) {
     if (hand.Held[p] == 0) {
@@ -132,13 +132,8 @@ void PokerMachine::ShowCard(int pos) {
   host_.ShowCardFace(pos, hand.Cards[pos]);
   hand.FaceDown[pos] = false;
   const CardCode code = hand.Cards[pos];
-  bool wild = false;
-  if (code >= 1 && code <= 52) {
-    const RankSuit rs = Decompose(code);
-    wild = (game_id == kDeucesWild && rs.rank == 2) ||
-           (game_id == kOneEyedJacks && rs.rank == 11 && (rs.suit == kSpades || rs.suit == kHearts)) ||
-           (game_id == kOneEyedKing && rs.rank == 13 && rs.suit == kDiamonds);
-  }
+  // The jokers carry their own picture and get no WILD label.
+  const bool wild = !IsJoker(code) && IsWildCard(code, game_id);
   PositionView& view = table.pos[pos];
   if (wild) {
     if (!DoubleOrNothingPick) {

@@ -249,7 +249,7 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
   o.DelayFactor = std::max<int16_t>(r.DelayFactor, 1);
   o.SizeFactor = std::max<int16_t>(r.SizeFactor, 1);
-  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
+  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   o.Font = r.Font;
   o.Flip = r.Flip;
   o.DoubleDrawChecked = o.DoubleDrawOn = r.DoubleDraw;
@@ -272,7 +272,7 @@ void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) {
   game.stats.DoNPlayed = r.DoNPlayed;
   game.stats.DoNWon = r.DoNWon;
   game.options.flip = r.Flip;
-  game.options.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
+  game.options.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   // The progressive jackpot option and amount.
   game.SetJackpotOption(r.JackpotOn);
   game.Jackpot = r.Jackpot;

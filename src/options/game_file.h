@@ -29,7 +29,7 @@ struct GameRecord {
   int32_t Text = kSystemWindowText;
   int32_t PayoutTableText = kSystemWindowText;
   int16_t BetColour = 0, CashColour = 0, CreditsColour = 0;
-  int16_t DelayFactor = 1, SizeFactor = 1, WipeNo = 31;
+  int16_t DelayFactor = 1, SizeFactor = 1, WipeNo = kRandomEveryDealFast;
   std::string Font = "Arial";
   bool Flip = false;
   std::string Size = "640X480";
