@@ -29,6 +29,7 @@
 #include <stdexcept>
 
 #include "app/colours.h"
+#include "app/qt_text.h"
 #include "options/game_file.h"
 #include "look/panel_3d.h"
 #include "core/games.h"
@@ -55,11 +56,6 @@
 #include "sound/speech_settings.h"
 
 namespace tarvolin {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frm_Tarvolin");

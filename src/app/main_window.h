@@ -97,9 +97,8 @@ class MainWindow : public QMainWindow, public GameHost {
   void ExitCommand();
   void ResizeCommand(Layout layout);
   void SetDigitColourCommand(int display, int index);
-  void BackgroundCommand();
-  void TextColourCommand();
-  void PayoutTextColourCommand();
+  // Background, Text and Payout Table Text: the colour dialog for one of the three colours.
+  void ColourCommand(int32_t& stored);
   void FontCommand();
   void SaveOptionsCommand();
   void SaveSizeCommand();

@@ -87,9 +87,9 @@ void MainWindow::BuildMenus() {
   AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...", [this] { SpecialEffectsCommand(true); });
 
   QMenu* colour = top("mnu_Color", "&Color", 250);
-  AddItem(colour, "mnu_Background", "&Background...", [this] { BackgroundCommand(); });
-  AddItem(colour, "mnu_Text", "&Text...", [this] { TextColourCommand(); });
-  AddItem(colour, "mnu_POText", "&Payout Table Text...", [this] { PayoutTextColourCommand(); });
+  AddItem(colour, "mnu_Background", "&Background...", [this] { ColourCommand(options_.Background); });
+  AddItem(colour, "mnu_Text", "&Text...", [this] { ColourCommand(options_.Text); });
+  AddItem(colour, "mnu_POText", "&Payout Table Text...", [this] { ColourCommand(options_.PayoutTableText); });
   struct DigitMenu {
     const char* menu;
     const char* caption;

@@ -17,6 +17,7 @@
 #include "app/colours.h"
 #include "options/game_file.h"
 #include "app/main_window.h"
+#include "app/qt_text.h"
 #include "look/panel_3d.h"
 #include "app/colour_warning.h"
 #include "look/look_3d.h"
@@ -56,8 +57,6 @@ namespace {
 int PixelsOf(double points, double scale) {
   return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale)));
 }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The labels that show the text font.
 constexpr const char* kTextFontLabels[] = {"Lbl_DoubleDown", "Lbl_Hand_1", "Lbl_Hand_2", "Lbl_Hand_3",
@@ -398,27 +397,12 @@ void MainWindow::ApplyTextFont() {
   }
 }
 
-void MainWindow::BackgroundCommand() {
+void MainWindow::ColourCommand(int32_t& stored) {
+  // The colour dialog opens on the colour chosen last, whichever item chose it.
   auto c = prompts.choose_colour(last_colour_);
   if (!c) return;
   last_colour_ = *c;
-  options_.Background = FromQColor(*c);
-  ApplyColours();
-}
-
-void MainWindow::TextColourCommand() {
-  auto c = prompts.choose_colour(last_colour_);
-  if (!c) return;
-  last_colour_ = *c;
-  options_.Text = FromQColor(*c);
-  ApplyColours();
-}
-
-void MainWindow::PayoutTextColourCommand() {
-  auto c = prompts.choose_colour(last_colour_);
-  if (!c) return;
-  last_colour_ = *c;
-  options_.PayoutTableText = FromQColor(*c);
+  stored = FromQColor(*c);
   ApplyColours();
 }
 

@@ -168,6 +168,7 @@ class PokerMachine {
  private:
   void Changed() { host_.StateChanged(); }
   void FillPayoutGrid();  // Payout, GridRows and the grid text of the current game
+  void ShowBet();         // what a raised bet shows: its grid column, the digits, Deal
   void SayUnlessSilent(const std::string& text);
   void SayHandName();
   void CountWinStep(int32_t step);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/card_names.h"
 #include "core/games.h"
 #include "core/hand_rank.h"
 #include "core/payout_table.h"
@@ -14,7 +15,7 @@
 namespace tarvolin::tool {
 namespace {
 
-// A card as its code (1..54), as rank and suit ("AS", "10H", "TD", "KC"), or "JK1"/"JK2".
+// A card as its code (1..54), or by name ("AS", "10H", "TD", "KC", "JK1").
 std::optional<CardCode> ParseCard(const std::string& text) {
   if (text.empty()) return std::nullopt;
   if (std::isdigit(static_cast<unsigned char>(text[0])) && text.find_first_not_of("0123456789") == std::string::npos) {
@@ -23,22 +24,7 @@ std::optional<CardCode> ParseCard(const std::string& text) {
     if (code < 1 || code > 54) return std::nullopt;
     return static_cast<CardCode>(code);
   }
-  std::string t;
-  for (char c : text) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (t == "JK1") return kJoker1;
-  if (t == "JK2") return kJoker2;
-  const std::string rank_text = t.substr(0, t.size() - 1);
-  const char suit_char = t.back();
-  static const std::string kSuits = "SDCH";
-  const size_t suit = kSuits.find(suit_char);
-  if (suit == std::string::npos) return std::nullopt;
-  static const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  for (int r = 0; r < 13; ++r) {
-    if (rank_text == kRanks[r] || (r == 9 && rank_text == "T")) {
-      return MakeCard(r + 1, static_cast<int>(suit));
-    }
-  }
-  return std::nullopt;
+  return ParseCardName(text);
 }
 
 std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vector<std::string>* rest) {
