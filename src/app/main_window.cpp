@@ -347,7 +347,7 @@ void MainWindow::Say(const std::string& text) {
 }
 
 void MainWindow::CheckResources() {
-  ResourceCheckHooks hooks;
+  ResourceCheckPorts hooks;
   hooks.warn = [this](const QString& title, const QString& text) {
     ShowMessage(QMessageBox::Warning, title, text);
   };

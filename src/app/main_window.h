@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow, public GameHost {
  public:
   // What the window asks of the person in front of it. Tests replace these, so that no modal
   // dialog waits for a click that never comes.
-  struct Prompts {
+  struct Ports {
     // A file name for loading (save = false) or saving; "" for Cancel.
     std::function<QString(bool save)> choose_file;
     std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)> message;
@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow, public GameHost {
   const OptionsModel& options() const { return options_; }
   Layout layout() const { return layout_; }
   const std::string& ini_path() const { return ini_path_; }
-  Prompts prompts;
+  Ports prompts;
 
   // --- GameHost.
   void Delay(double seconds) override;

@@ -426,7 +426,7 @@ void MainWindow::SaveSizeCommand() { SaveSize(ini_path_, LayoutName()); }
 void MainWindow::CardbackCommand() {
   const int before = options_.Cardback;
   int chosen = before;
-  CardBackDialog::Options o;
+  CardBackDialog::Ports o;
   o.speakerSoundsEnabled = options_.sound.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
@@ -445,7 +445,7 @@ void MainWindow::GameEventsCommand() {
 }
 
 void MainWindow::PcSpeakerCommand() {
-  PcSpeakerDialog::Setup setup;
+  PcSpeakerDialog::Ports setup;
   setup.ini_path = ini_path_;
   setup.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
   setup.uniform = [this] { return game_->Uniform(); };

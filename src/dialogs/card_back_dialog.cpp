@@ -20,7 +20,7 @@ constexpr int kBevel = 4;
 class BackPicture : public QLabel {
  public:
   BackPicture(std::function<void()> onClick, QWidget* parent)
-      : QLabel(parent), onClick_(std::move(onClick)) {}
+      : QLabel(parent), on_click_(std::move(onClick)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -29,17 +29,17 @@ class BackPicture : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override {
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
-    if (click) onClick_();
+    if (click) on_click_();
   }
 
  private:
-  std::function<void()> onClick_;
+  std::function<void()> on_click_;
   bool pressed_ = false;
 };
 
 }  // namespace
 
-CardBackDialog::CardBackDialog(int& cardback, Options options, QWidget* parent)
+CardBackDialog::CardBackDialog(int& cardback, Ports options, QWidget* parent)
     : QDialog(parent), cardback_(cardback), options_(std::move(options)) {
   setObjectName(QStringLiteral("Frm_Cardback"));
   setWindowTitle(QStringLiteral("Select Cardback"));

@@ -146,7 +146,7 @@ void SplashWindow::EnableOk() {
 
 void SplashWindow::OkClicked() {
   close();
-  if (onOk_) onOk_();
+  if (on_ok_) on_ok_();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

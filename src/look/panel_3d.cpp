@@ -5,7 +5,7 @@
 namespace tarvolin {
 
 Panel3D::Panel3D(QWidget* parent, Bevel bevel, int bevelWidth)
-    : QFrame(parent), bevel_(bevel), bevelWidth_(std::max(0, bevelWidth)) {
+    : QFrame(parent), bevel_(bevel), bevel_width_(std::max(0, bevelWidth)) {
   Restyle();
 }
 
@@ -17,19 +17,19 @@ void Panel3D::setBevel(Bevel bevel) {
 
 void Panel3D::setBevelWidth(int width) {
   width = std::max(0, width);
-  if (width == bevelWidth_) return;
-  bevelWidth_ = width;
+  if (width == bevel_width_) return;
+  bevel_width_ = width;
   Restyle();
 }
 
 void Panel3D::Restyle() {
   // A shaded panel frame of line width n is exactly an n-pixel bevel: light on the top and left
   // edges and dark on the others when raised, the other way round when inset.
-  if (bevel_ == Bevel::None || bevelWidth_ == 0) {
+  if (bevel_ == Bevel::None || bevel_width_ == 0) {
     setFrameStyle(QFrame::NoFrame);
   } else {
     setFrameStyle(QFrame::Panel | (bevel_ == Bevel::Raised ? QFrame::Raised : QFrame::Sunken));
-    setLineWidth(bevelWidth_);
+    setLineWidth(bevel_width_);
     setMidLineWidth(0);
   }
   update();
