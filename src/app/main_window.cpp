@@ -378,7 +378,7 @@ void MainWindow::Render() {
     p.hand->setVisible(v.hand_label_visible);
     p.wild->setText(Q(v.wild_label));
     p.wild->setVisible(!v.wild_label.empty());
-    static_cast<Panel3D*>(p.panel)->setBevel(v.bevel_inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
+    p.panel->setBevel(v.bevel_inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
     p.pic2->setCursor(v.card_takes_clicks ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
   deal_->setText(Q(t.deal_caption));
@@ -407,15 +407,11 @@ void MainWindow::Render() {
   } else if (!tmr_jackpot_->isActive() || tmr_jackpot_->interval() != t.jackpot_interval_ms) {
     tmr_jackpot_->start(t.jackpot_interval_ms);
   }
-  if (led_cash_->property("shown").toLongLong() != t.shown_cash ||
-      led_bet_->property("shown").toLongLong() != t.shown_bet ||
-      led_credits_->property("shown").toLongLong() != t.shown_credits ||
-      !led_cash_->property("shown").isValid()) {
+  const ShownDigits digits{t.shown_bet, t.shown_credits, t.shown_cash};
+  if (shown_digits_ != digits) {
     ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
                t.shown_credits);
-    led_cash_->setProperty("shown", static_cast<qlonglong>(t.shown_cash));
-    led_bet_->setProperty("shown", static_cast<qlonglong>(t.shown_bet));
-    led_credits_->setProperty("shown", static_cast<qlonglong>(t.shown_credits));
+    shown_digits_ = digits;
   }
   RenderGrid();
 }

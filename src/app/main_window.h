@@ -32,6 +32,7 @@ class QTimer;
 namespace tarvolin {
 
 class LedDisplay;
+class Panel3D;
 class PlayMidiDialog;
 class WipeView;
 class SpeechEngine;
@@ -122,7 +123,7 @@ class MainWindow : public QMainWindow, public GameHost {
 
  private:
   struct Position {
-    QFrame* panel = nullptr;  // Pan3D_Hand
+    Panel3D* panel = nullptr;  // Pan3D_Hand
     WipeView* pic2 = nullptr;
     QLabel* pic1 = nullptr;   // holds the source picture of the effects; never shown
     QLabel* wild = nullptr;   // Lbl_Wild
@@ -188,7 +189,7 @@ class MainWindow : public QMainWindow, public GameHost {
   QWidget* table_ = nullptr;
   std::array<Position, kPositions + 1> pos_;
   QTableWidget* grid_ = nullptr;
-  QFrame* pan_grid_ = nullptr;
+  Panel3D* pan_grid_ = nullptr;
   QLabel* message_ = nullptr;
   QPushButton* deal_ = nullptr;
   QPushButton* hold_all_ = nullptr;
@@ -199,10 +200,10 @@ class MainWindow : public QMainWindow, public GameHost {
   QLabel* bet_label_ = nullptr;
   QLabel* credits_label_ = nullptr;
   QLabel* cash_label_ = nullptr;
-  QFrame* pan_bet_ = nullptr;
-  QFrame* pan_credits_ = nullptr;
-  QFrame* pan_pot_ = nullptr;
-  QFrame* pan_bottom_ = nullptr;
+  Panel3D* pan_bet_ = nullptr;
+  Panel3D* pan_credits_ = nullptr;
+  Panel3D* pan_pot_ = nullptr;
+  Panel3D* pan_bottom_ = nullptr;
   QLabel* bottom_ = nullptr;
   QLabel* picture1_ = nullptr;
   LedDisplay* led_bet_ = nullptr;
@@ -210,6 +211,12 @@ class MainWindow : public QMainWindow, public GameHost {
   LedDisplay* led_cash_ = nullptr;
   QTimer* tmr_game_ = nullptr;
   QTimer* tmr_jackpot_ = nullptr;
+  // The bet, credits and cash the LED displays show; nothing before they are first drawn.
+  struct ShownDigits {
+    int32_t bet, credits, cash;
+    friend bool operator==(const ShownDigits&, const ShownDigits&) = default;
+  };
+  std::optional<ShownDigits> shown_digits_;
   std::map<std::string, QWidget*> controls_;  // by design name, for the layouts
   // The menu items the window reaches after building them.
   struct MenuItems {

@@ -251,8 +251,7 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
   const LayoutInfo& l = GetLayout(layout_);
   for (int i = 1; i <= kPositions; ++i) {
     Position& p = pos_[i];
-    auto* panel = static_cast<Panel3D*>(p.panel);
-    panel->setBevelWidth(l.card_bevel);
+    p.panel->setBevelWidth(l.card_bevel);
     if (layout_ != Layout::k640) {
       const QRect r = p.panel->geometry();
       p.panel->setGeometry(r.x(), r.y(), l.card_panel.width(), l.card_panel.height());
@@ -276,12 +275,11 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
       p.wild->setGeometry(l.card_panel.width() / 2 - w / 2, top, w, marker_height);
     }
   }
-  const std::array<Panel3D*, 4> others = {static_cast<Panel3D*>(pan_pot_), static_cast<Panel3D*>(pan_credits_),
-                                             static_cast<Panel3D*>(pan_bet_), static_cast<Panel3D*>(pan_grid_)};
+  const std::array<Panel3D*, 4> others = {pan_pot_, pan_credits_, pan_bet_, pan_grid_};
   for (size_t k = 0; k < others.size(); ++k) {
     others[k]->setBevelWidth(at_start_up ? l.card_bevel : l.panel_bevels[k]);
   }
-  static_cast<Panel3D*>(pan_bottom_)->setBevelWidth(1);
+  pan_bottom_->setBevelWidth(1);
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
