@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -266,6 +267,7 @@ QSize MainWindow::CardSize() const { return GetLayout(layout_).card; }
 
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
+  assert(options_.game.wipe_no >= 0 && options_.game.wipe_no <= kLastEffect && "effects are 0..63");
   e.WipeNo = options_.game.wipe_no;
   e.SizeFactor = options_.SizeFactor;
   e.DelayFactor = options_.DelayFactor;
@@ -275,6 +277,7 @@ EffectSettings MainWindow::Effects() const {
 }
 
 void MainWindow::ShowCardFace(int pos, CardCode code) {
+  assert(pos >= 1 && pos <= kPositions && "card positions are 1..5");
   if (pos < 1 || pos > kPositions) return;
   Render();  // the labels and buttons of this moment are seen while the card is painted
   const QImage face = CardFace(code, CardSize());
@@ -289,6 +292,7 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
 }
 
 void MainWindow::ShowCardBack(int pos) {
+  assert(pos >= 1 && pos <= kPositions && "card positions are 1..5");
   if (pos < 1 || pos > kPositions) return;
   pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize()));
 }

@@ -132,7 +132,9 @@ TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
   }
   // No item is ticked at design; start-up ticks the layout only.
   for (QAction* a : window->findChildren<QAction*>()) {
-    if (a->objectName() != "mnu_640X480") EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    if (a->objectName() != "mnu_640X480") {
+      EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    }
   }
   EXPECT_EQ(window->menuBar()->actions().size(), 8);
 }

@@ -218,7 +218,9 @@ TEST_F(Machine, WildCardsAreMarkedWhenDealt) {
       const PositionView& v = m.table().pos[p];
       const std::string marker = c.layout_640 ? v.wild_label : v.hand_label;
       EXPECT_EQ(marker, c.wild[p - 1] ? "WILD" : "") << c.game << " pos " << p;
-      if (!c.layout_640) EXPECT_EQ(v.hand_label_visible, c.wild[p - 1]);
+      if (!c.layout_640) {
+        EXPECT_EQ(v.hand_label_visible, c.wild[p - 1]);
+      }
     }
     m.DealOrDraw();  // finish the round
   }
