@@ -108,7 +108,9 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
-  for (size_t i = 0; i < kLayouts.size(); ++i) menu_.layouts[i]->setChecked(kLayouts[i].id == layout);
+  for (size_t i = 0; i < kLayouts.size(); ++i) {
+    menu_.layouts[i]->setChecked(kLayouts[i].id == layout);
+  }
   const bool was_enabled = updatesEnabled();
   setUpdatesEnabled(false);
   layout_ = layout;
