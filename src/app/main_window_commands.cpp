@@ -51,7 +51,6 @@ void MainWindow::ResourcesCommand() {
 // Options and files.
 
 void MainWindow::SaveOptionsCommand() {
-  ShowOptions();
   SaveOptions(ini_path_, options_);
 }
 
@@ -143,7 +142,6 @@ void MainWindow::SaveAsCommand() {
   const QString path = prompts.choose_file(true);
   if (path.isEmpty()) return;
   std::string error;
-  ShowOptions();
   if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "SaveAs: " + Q(error));
     return;
@@ -157,7 +155,6 @@ void MainWindow::SaveGameCommand() {
     return;
   }
   std::string error;
-  ShowOptions();
   if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
   }
@@ -176,7 +173,6 @@ void MainWindow::LoadGameFrom(const QString& path) {
   GameFileStatus status = LoadGameFile(path.toStdString(), &record, &error);
   if (status == GameFileStatus::kEmpty) {
     // An empty file chosen for loading receives the running game, and is then loaded.
-    ShowOptions();
     if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
       ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
       return;
