@@ -78,6 +78,9 @@ std::string FormatPlayingTime(double days);
 class PokerMachine {
  public:
   PokerMachine(GameHost& host, Random random = Random());
+  // The machine may read options it does not own: it is neither copied nor moved.
+  PokerMachine(const PokerMachine&) = delete;
+  PokerMachine& operator=(const PokerMachine&) = delete;
 
   // --- The deck and the deal/draw cycle.
   void ShuffleDeck();
