@@ -54,6 +54,9 @@ void PokerMachine::NewGame() {
   table.game_timer_enabled = false;
   // 2.
   DoubleOrNothingOffered = DoubleOrNothingPick = PreviewOnly = false;
+  // A New Game chosen between a deal and its draw must not leave the abandoned round's draw
+  // pending, or the next deal would wait for a second draw (start-up and Load clear it too).
+  SecondDrawPending = NewDealPending = false;
   hand.Cash = 1000;
   hand.Credits = 0;
   ReadyToDeal = true;
