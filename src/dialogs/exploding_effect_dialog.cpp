@@ -1,5 +1,7 @@
 #include "dialogs/exploding_effect_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,7 @@ ExplodingEffectDialog::ExplodingEffectDialog(int& steps, QWidget* parent)
   bar_->setObjectName("hsc_Steps");
   bar_->setRange(0, 2000);
   bar_->setPageStep(100);
+  TakeKeyboardFocus(bar_);
   bar_->setMinimumWidth(240);
   value_ = new QLabel(this);
   value_->setObjectName("lbl_Value");

@@ -1,5 +1,7 @@
 #include "dialogs/monologue_dialog.h"
 
+#include "dialogs/dialog_helpers.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -56,6 +58,7 @@ QScrollBar* MonologueDialog::AddBar(QGridLayout* grid, int row, const char* titl
   bar->setRange(0, 9);
   bar->setSingleStep(1);
   bar->setPageStep(1);
+  TakeKeyboardFocus(bar);
   bar->setValue(value);
   bar->setMinimumWidth(180);
   *label = new QLabel(QString::number(bar->value()));
