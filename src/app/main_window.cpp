@@ -459,8 +459,11 @@ void MainWindow::RenderGrid() {
                             c <= g.col_to && (r != 0 || g.row_from == 0);
       const QColor b = selected ? high : is_fixed ? fixed : back;
       const QColor f = selected ? high_text : is_fixed ? fixed_text : text;
-      if (item->background().color() != b) item->setBackground(b);
-      if (item->foreground().color() != f) item->setForeground(f);
+      // An item without a brush of its own draws with the grid's palette, whose text is the
+      // payout colour: every cell gets a solid brush, so the fixed cells keep their own text
+      // colour (compared as brushes: a missing brush reads as black).
+      if (item->background() != QBrush(b)) item->setBackground(b);
+      if (item->foreground() != QBrush(f)) item->setForeground(f);
     }
   }
   if (g.highlight && g.current_row < rows) grid_->setCurrentCell(g.current_row, g.current_col);
