@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "effects/led_display.h"
+#include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "support/qt_app.h"
 #include "support/support.h"
@@ -193,6 +194,19 @@ TEST_F(Table, AWideAmountShowsItsLowestDigitsAndTheWholeAsTooltip) {
   window->game().hand.Bet = 5;
   window->game().ShowDigits();
   EXPECT_TRUE(Find<LedDisplay>("Img_Bet")->toolTip().isEmpty());
+}
+
+// The colour-depth check passes, but its menu item and settings key stay as they were.
+TEST_F(Table, NoColourWarningYetTheItemAndItsKeyStay) {
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  QAction* item = window->findChild<QAction*>("mnuTurnOffWarning");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_EQ(ReadIniString("Settings", "ColorsWarning", dir.file("TARVOLIN.INI")), "-1");
+  item->trigger();
+  EXPECT_EQ(ReadIniString("Settings", "ColorsWarning", dir.file("TARVOLIN.INI")), "0");
+  window->OnSplashOk();  // as when the splash closes, with the warning on
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
