@@ -324,11 +324,25 @@ void MainWindow::ClickNoneCommand() {
 }
 
 void MainWindow::PlayHoldCue() {
+  // The HELD marker is on the screen before its cue starts.
+  Render();
+  if (isVisible()) table_->repaint();
   HoldCueSwitches s;
   s.speaker_sounds_enabled = switches_.pc_sounds_enabled;
   s.event_sounds_enabled = switches_.events_enabled;
   s.none_ticked = SoundOff();
-  tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
+  // The cue sounds while the table takes the next key: quick holds queue their cues behind the
+  // one still sounding, in order, rather than wait for it. A backlog longer than Hold All's
+  // five cues starts afresh, so that no cue trails far behind its hold.
+  using namespace std::chrono;
+  SpeakerSoundDriver& speaker = SpeakerSoundDriver::Instance();
+  const auto now = steady_clock::now();
+  const bool follow = speaker.session() == hold_cue_session_ && now < hold_cues_end_ &&
+                      hold_cues_end_ - now < milliseconds(5 * kHoldCueMs);
+  const int length = StartHoldCue(speaker, s, follow);
+  if (length == 0) return;
+  hold_cue_session_ = speaker.session();
+  hold_cues_end_ = (follow ? hold_cues_end_ : now) + milliseconds(length);
 }
 
 void MainWindow::JackpotFanfare() {

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <array>
 #include <functional>
 
 #include "app/main_window.h"
 #include "effects/led_display.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "platform/speaker_sound_driver.h"
 #include "support/qt_app.h"
 #include "support/support.h"
 
@@ -73,6 +76,7 @@ class Table : public ::testing::Test {
     window->prompts.broke_dialog = [] {};
     ASSERT_TRUE(window->Load());
     window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   void TearDown() override {
     if (window) window->close();
@@ -207,6 +211,53 @@ TEST_F(Table, NoColourWarningYetTheItemAndItsKeyStay) {
   EXPECT_EQ(ReadIniString("Settings", "ColorsWarning", dir.file("TARVOLIN.INI")), "0");
   window->OnSplashOk();  // as when the splash closes, with the warning on
   EXPECT_TRUE(messages.empty());
+}
+
+// Calls back at every paint of the objects it is installed on.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void(QObject*)> on_paint) : on_paint_(std::move(on_paint)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) on_paint_(watched);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> on_paint_;
+};
+
+// Hold All shows every HELD on the screen before that card's cue starts, and returns with the
+// five cues queued on the speaker, one behind the other, instead of waiting for each to sound.
+TEST_F(Table, EachHeldIsOnTheScreenBeforeItsCueAndTheCuesQueue) {
+  SpeakerSoundDriver& speaker = SpeakerSoundDriver::Instance();
+  Key('+');
+  Key('d');
+  speaker.CloseSound();  // a silent speaker to start from
+  struct Seen {
+    bool held = false;
+    size_t tones_queued = 0;  // on the speaker when HELD was first painted
+  };
+  std::array<Seen, kPositions + 1> seen{};
+  PaintWatch watch([&](QObject* label) {
+    const int i = label->property("index").toInt();
+    if (!seen[i].held && static_cast<QLabel*>(label)->text() == "HELD") {
+      seen[i] = {true, speaker.voice()->QueuedTones()};
+    }
+  });
+  for (int i = 1; i <= kPositions; ++i) {
+    Find<QLabel>(("Lbl_Hand_" + std::to_string(i)).c_str())->installEventFilter(&watch);
+  }
+  Key('h');
+  for (int i = 1; i <= kPositions; ++i) {
+    EXPECT_TRUE(seen[i].held) << i;
+    // The cues of the cards to its left at most: its own had not started.
+    EXPECT_LE(seen[i].tones_queued, 3u * (i - 1)) << i;
+  }
+  // All five cues are still to be heard (a tone or two may have sounded by now).
+  EXPECT_GE(speaker.voice()->QueuedTones(), 13u);
+  speaker.CloseSound();
 }
 
 }  // namespace

@@ -37,6 +37,25 @@ TEST(SpeakerCues, CuesCloseOpenQueueStartWaitAndClose) {
   EXPECT_EQ(chirp.Tones(), (std::vector<Tone>{{1500, 50}, {1000, 50}, {800, 40}}));
 }
 
+// The hold cue of the window: the same tones, started without a wait; a cue that follows one
+// still sounding is queued behind it rather than cut it off.
+TEST(SpeakerCues, StartedHoldCuesDoNotWaitAndAFollowingCueQueuesBehind) {
+  RecordingVoiceQueueDriver driver;
+  EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/false), kHoldCueMs);
+  EXPECT_EQ(driver.Names(), "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
+  EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/true), kHoldCueMs);
+  EXPECT_EQ(driver.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
+            "SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
+  EXPECT_EQ(driver.Tones(), (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}, {200, 150}, {100, 100}, {80, 90}}));
+  for (const HoldCueSwitches sw : {HoldCueSwitches{false, false, false}, HoldCueSwitches{true, true, false},
+                                   HoldCueSwitches{true, false, true}}) {
+    RecordingVoiceQueueDriver silent;
+    EXPECT_EQ(StartHoldCue(silent, sw, false), 0);
+    EXPECT_TRUE(silent.calls().empty());
+  }
+}
+
 TEST(SpeakerCues, ADriverThatNeverAnswersZeroDoesNotHoldTheGameForEver) {
   RecordingVoiceQueueDriver driver;
   driver.wait_results.assign(5000, kSoundBadState);
