@@ -205,6 +205,8 @@ void MainWindow::BringToFront() {
 }
 
 int MainWindow::ExecDialog(QDialog& dialog) {
+  // Modal to the table only, so that the help window stays usable beside the dialog.
+  dialog.setWindowModality(Qt::WindowModal);
   Apply3DLook(dialog);
   const int result = ExecExploding(dialog, options_.Steps);
   Remove3DLook(dialog);

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "effects/led_display.h"
 #include "platform/ini_file.h"
@@ -258,6 +260,43 @@ TEST_F(Table, EachHeldIsOnTheScreenBeforeItsCueAndTheCuesQueue) {
   // All five cues are still to be heard (a tone or two may have sounded by now).
   EXPECT_GE(speaker.voice()->QueuedTones(), 13u);
   speaker.CloseSound();
+}
+
+// The help window that a dialog's Help button opens takes clicks while the dialog is open; the
+// table behind the dialog still does not.
+TEST_F(Table, HelpFromADialogCanBeUsedBesideIt) {
+  bool ran = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    ran = true;
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName().toStdString(), "frmPCSpeaker");
+    dialog->findChild<QPushButton*>("cmdHelp")->click();
+    HelpWindow* help = window->help().window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->currentTopic().toStdString(), "menu_sound.html");
+    // A click as the window system delivers it, on the help window's Contents button.
+    auto* contents = help->findChild<QPushButton*>("cmdContents");
+    const QPoint at = contents->mapTo(help, contents->rect().center());
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(help->currentTopic().toStdString(), "index.html");
+    // The same click on the table is held back while the dialog is open.
+    auto* deal = Find<QPushButton>("btn_BetMore");
+    const QPoint bet = deal->mapTo(window.get(), deal->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, bet);
+    EXPECT_EQ(window->game().hand.Bet, 0);
+    dialog->reject();
+  });
+  window->findChild<QAction*>("mnuPCSpeakerSounds")->trigger();
+  EXPECT_TRUE(ran);
+  // With the dialog closed, the help window is still there and the table takes the click.
+  ASSERT_NE(window->help().window(), nullptr);
+  EXPECT_TRUE(window->help().window()->isVisible());
+  auto* bet_more = Find<QPushButton>("btn_BetMore");
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    bet_more->mapTo(window.get(), bet_more->rect().center()));
+  EXPECT_EQ(window->game().hand.Bet, 1);
 }
 
 }  // namespace
