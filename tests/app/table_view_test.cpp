@@ -14,6 +14,7 @@
 
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "core/machine_access.h"
 #include "effects/led_display.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
@@ -97,8 +98,8 @@ class Table : public ::testing::Test {
   }
   void Stack(std::initializer_list<const char*> cards) {
     PokerMachine& g = window->game();
-    int slot = g.deck.DeckPos;
-    for (const char* c : cards) g.deck.cards[slot++] = C(c);
+    int slot = g.deck().DeckPos;
+    for (const char* c : cards) Rig(g).deck().cards[slot++] = C(c);
   }
   // The table as it is drawn now, and where a control of it lies in that picture.
   QImage Picture() { return Find<QWidget>("table")->grab().toImage(); }
@@ -118,7 +119,7 @@ TEST_F(Table, PayoutTextColoursOnlyTheAmounts) {
   auto check = [&](const char* moment) {
     SCOPED_TRACE(moment);
     const QImage image = grid->viewport()->grab().toImage();
-    const PayoutGridView& g = window->game().table.grid;
+    const PayoutGridView& g = window->game().table().grid;
     for (int r = 0; r < grid->rowCount(); ++r) {
       for (int c = 0; c < grid->columnCount(); ++c) {
         const QRect cell = grid->visualItemRect(grid->item(r, c)).adjusted(1, 1, -1, -1);
@@ -141,7 +142,7 @@ TEST_F(Table, PayoutTextColoursOnlyTheAmounts) {
   Key('+');
   Stack({"JS", "JD", "4C", "7H", "9S", "2S", "3D", "5C", "8H", "KC"});
   Key('d');
-  ASSERT_TRUE(window->game().table.grid.highlight);  // the pair of jacks is previewed
+  ASSERT_TRUE(window->game().table().grid.highlight);  // the pair of jacks is previewed
   check("during the preview");
   Key('d');  // no card held: a losing hand
   check("after the round");
@@ -188,16 +189,16 @@ TEST_F(Table, JackpotLabelStaysInsideTheWindow) {
 // An amount wider than its display shows its lowest digits, and the whole of it as tooltip.
 TEST_F(Table, AWideAmountShowsItsLowestDigitsAndTheWholeAsTooltip) {
   auto* cash = Find<LedDisplay>("Img_Pot");
-  window->game().hand.Cash = 12345678;
+  Rig(window->game()).hand().Cash = 12345678;
   window->game().ShowDigits();
   std::string shown;
   for (int j = 0; j < cash->positions(); ++j) shown += std::to_string(cash->cell(j).cell % 10);
   EXPECT_EQ(shown, "2345678");
   EXPECT_EQ(cash->toolTip().toStdString(), "$12,345,678");
-  window->game().hand.Cash = 1000000;  // seven digits fill the display exactly
+  Rig(window->game()).hand().Cash = 1000000;  // seven digits fill the display exactly
   window->game().ShowDigits();
   EXPECT_TRUE(cash->toolTip().isEmpty());
-  window->game().hand.Bet = 5;
+  Rig(window->game()).hand().Bet = 5;
   window->game().ShowDigits();
   EXPECT_TRUE(Find<LedDisplay>("Img_Bet")->toolTip().isEmpty());
 }
@@ -285,7 +286,7 @@ TEST_F(Table, HelpFromADialogCanBeUsedBesideIt) {
     auto* deal = Find<QPushButton>("btn_BetMore");
     const QPoint bet = deal->mapTo(window.get(), deal->rect().center());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, bet);
-    EXPECT_EQ(window->game().hand.Bet, 0);
+    EXPECT_EQ(window->game().hand().Bet, 0);
     dialog->reject();
   });
   window->findChild<QAction*>("mnuPCSpeakerSounds")->trigger();
@@ -296,7 +297,7 @@ TEST_F(Table, HelpFromADialogCanBeUsedBesideIt) {
   auto* bet_more = Find<QPushButton>("btn_BetMore");
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     bet_more->mapTo(window.get(), bet_more->rect().center()));
-  EXPECT_EQ(window->game().hand.Bet, 1);
+  EXPECT_EQ(window->game().hand().Bet, 1);
 }
 
 }  // namespace
