@@ -41,14 +41,27 @@ class ScrollBarKeys : public QObject {
     QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
     switch (key->key()) {
       case Qt::Key_Left:
-      case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+      case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
       case Qt::Key_Right:
-      case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
-      case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
-      case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
-      case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
-      case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
-      default: return false;
+      case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+      case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+      case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+      case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+      case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+      default:
+        return false;
     }
     bar_->triggerAction(action);
     return true;

@@ -1,7 +1,5 @@
 #include "dialogs/exploding_effect_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
-
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +7,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
 
 namespace tarvolin {
 

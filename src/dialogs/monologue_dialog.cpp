@@ -1,7 +1,5 @@
 #include "dialogs/monologue_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
-
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,6 +8,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "dialogs/dialog_helpers.h"
 
 namespace tarvolin {
 

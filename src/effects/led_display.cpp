@@ -61,7 +61,8 @@ void LedDisplay::ShowValue(int64_t value) {
   // then the display's tooltip (otherwise the panel's own tooltip shows through).
   const QString full = QString::number(value);
   setToolTip(full.size() > positions()
-                 ? QStringLiteral("$") + QLocale(QLocale::English).toString(static_cast<qlonglong>(value))
+                 ? QStringLiteral("$") +
+                       QLocale(QLocale::English).toString(static_cast<qlonglong>(value))
                  : QString());
 }
 

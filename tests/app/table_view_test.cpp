@@ -27,7 +27,7 @@ namespace {
 
 using test::TempFolder;
 
-constexpr int32_t kNavy = 0x800000;    // stored as 0x00BBGGRR
+constexpr int32_t kNavy = 0x800000;  // stored as 0x00BBGGRR
 constexpr int32_t kYellow = 0x00FFFF;
 
 bool IsYellow(QRgb p) { return qRed(p) > 180 && qGreen(p) > 180 && qBlue(p) < 110; }
@@ -123,14 +123,15 @@ TEST_F(Table, PayoutTextColoursOnlyTheAmounts) {
     for (int r = 0; r < grid->rowCount(); ++r) {
       for (int c = 0; c < grid->columnCount(); ++c) {
         const QRect cell = grid->visualItemRect(grid->item(r, c)).adjusted(1, 1, -1, -1);
-        const bool highlighted = g.highlight && r >= g.row_from && r <= g.row_to &&
-                                 c >= g.col_from && c <= g.col_to;
+        const bool highlighted =
+            g.highlight && r >= g.row_from && r <= g.row_to && c >= g.col_from && c <= g.col_to;
         const int yellow = Count(image, cell, IsYellow);
         if (r == 0 || c == 0) {
           EXPECT_EQ(yellow, 0) << "fixed cell " << r << "," << c;
           // Its text stands out from its face.
           const double face = Lightness(Commonest(image, cell));
-          EXPECT_GT(Count(image, cell, [&](QRgb p) { return std::abs(Lightness(p) - face) > 100; }), 5)
+          EXPECT_GT(Count(image, cell, [&](QRgb p) { return std::abs(Lightness(p) - face) > 100; }),
+                    5)
               << "fixed cell " << r << "," << c;
         } else if (!highlighted) {
           EXPECT_GT(yellow, 5) << "amount " << r << "," << c;
@@ -155,7 +156,8 @@ TEST_F(Table, PanelsKeepTheirFaceAndTheStatisticsLineReadsOnNavy) {
   const QRgb navy = qRgb(0, 0, 128);
   EXPECT_EQ(Commonest(image, QRect(0, 0, 8, 8)), navy);  // the table itself is navy
   for (const char* panel : {"Pan_Pot", "pan_Credits", "Pan_Bet", "Pan_Bottom"}) {
-    EXPECT_EQ(Count(image, Where(Find<QWidget>(panel)), [&](QRgb p) { return p == navy; }), 0) << panel;
+    EXPECT_EQ(Count(image, Where(Find<QWidget>(panel)), [&](QRgb p) { return p == navy; }), 0)
+        << panel;
   }
   auto* bottom = Find<QLabel>("Lbl_Bottom");
   ASSERT_FALSE(bottom->text().isEmpty());
@@ -177,7 +179,8 @@ TEST_F(Table, JackpotLabelStaysInsideTheWindow) {
     // The wrapped text fits the label's contents.
     const QRect text = label->fontMetrics().boundingRect(
         label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->text());
-    EXPECT_TRUE(label->contentsRect().contains(text)) << text.width() << " in " << label->contentsRect().width();
+    EXPECT_TRUE(label->contentsRect().contains(text))
+        << text.width() << " in " << label->contentsRect().width();
     // No letter touches the window's right edge.
     const QImage image = Picture();
     const QRect edge(image.width() - 2, label->y(), 2, label->height());

@@ -211,7 +211,8 @@ TEST_F(PcSpeakerDialogTest, EveryTuneStandsInTheColumnUnderItsHeading) {
   auto* list = Find<QListWidget>(d.get(), "List1");
   auto* heading = Find<QWidget>(d.get(), "lblTuneOrFile");
   const QImage image = list->viewport()->grab().toImage();
-  const int heading_x = heading->mapTo(d.get(), QPoint(0, 0)).x() - list->viewport()->mapTo(d.get(), QPoint(0, 0)).x();
+  const int heading_x = heading->mapTo(d.get(), QPoint(0, 0)).x() -
+                        list->viewport()->mapTo(d.get(), QPoint(0, 0)).x();
   const QFontMetrics fm = list->fontMetrics();
   for (int row = 0; row < list->count(); ++row) {
     const QString text = list->item(row)->text();
@@ -219,7 +220,8 @@ TEST_F(PcSpeakerDialogTest, EveryTuneStandsInTheColumnUnderItsHeading) {
     const QRect rect = list->visualItemRect(list->item(row));
     // The first column with ink after the key's own text is where the tune starts.
     int tune_x = -1;
-    for (int x = rect.left() + fm.horizontalAdvance(key) + fm.averageCharWidth(); x <= rect.right() && tune_x < 0; ++x) {
+    for (int x = rect.left() + fm.horizontalAdvance(key) + fm.averageCharWidth();
+         x <= rect.right() && tune_x < 0; ++x) {
       for (int y = rect.top(); y <= rect.bottom(); ++y) {
         if (qGray(image.pixel(x, y)) < 128) {
           tune_x = x;

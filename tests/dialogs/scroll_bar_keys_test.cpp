@@ -55,8 +55,8 @@ TEST(DialogScrollBars, TabReachesThemAClickFocusesThemAndTheKeysMoveThem) {
   SpeechSettings speech{5, 5, 5};
   auto effects_dialog = [&](SpecialEffectsDialog::List list) {
     return [&effects, list]() -> std::unique_ptr<QDialog> {
-      return std::make_unique<SpecialEffectsDialog>(list, effects, [](int, QSize s) { return Plain(s); },
-                                                    Plain, test::SeededRandom(1));
+      return std::make_unique<SpecialEffectsDialog>(
+          list, effects, [](int, QSize s) { return Plain(s); }, Plain, test::SeededRandom(1));
     };
   };
   const std::function<std::unique_ptr<QDialog>()> exploding = [&] {
@@ -100,7 +100,8 @@ TEST(DialogScrollBars, TabReachesThemAClickFocusesThemAndTheKeysMoveThem) {
     // A click on the bar takes the focus from wherever it was.
     Press(bar, Qt::Key_Tab);
     ASSERT_NE(dialog->focusWidget(), bar);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() / 2));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(bar->width() / 2, bar->height() / 2));
     EXPECT_EQ(dialog->focusWidget(), bar);
     dialog->reject();
   }

@@ -42,14 +42,18 @@ TEST(SpeakerCues, CuesCloseOpenQueueStartWaitAndClose) {
 TEST(SpeakerCues, StartedHoldCuesDoNotWaitAndAFollowingCueQueuesBehind) {
   RecordingVoiceQueueDriver driver;
   EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/false), kHoldCueMs);
-  EXPECT_EQ(driver.Names(), "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
+  EXPECT_EQ(driver.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
   EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/true), kHoldCueMs);
   EXPECT_EQ(driver.Names(),
             "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
             "SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
-  EXPECT_EQ(driver.Tones(), (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}, {200, 150}, {100, 100}, {80, 90}}));
-  for (const HoldCueSwitches sw : {HoldCueSwitches{false, false, false}, HoldCueSwitches{true, true, false},
-                                   HoldCueSwitches{true, false, true}}) {
+  EXPECT_EQ(
+      driver.Tones(),
+      (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}, {200, 150}, {100, 100}, {80, 90}}));
+  for (const HoldCueSwitches sw :
+       {HoldCueSwitches{false, false, false}, HoldCueSwitches{true, true, false},
+        HoldCueSwitches{true, false, true}}) {
     RecordingVoiceQueueDriver silent;
     EXPECT_EQ(StartHoldCue(silent, sw, false), 0);
     EXPECT_TRUE(silent.calls().empty());
