@@ -35,10 +35,6 @@ bool HoldCueSounds(const HoldCueSwitches& s) {
 
 }  // namespace
 
-void PlayHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches) {
-  if (HoldCueSounds(switches)) PlayCue(driver, kHoldCueTones);
-}
-
 int StartHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches, bool follow) {
   if (!HoldCueSounds(switches)) return 0;
   if (!follow) {

@@ -13,14 +13,11 @@ struct HoldCueSwitches {
 };
 
 // Three falling tones when a card is held or let go; only with speaker sounds on, MIDI/WAV
-// event sounds off and None not ticked. Returns once it has sounded.
-void PlayHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches);
-
-// The hold cue for a window that keeps showing the table while it sounds: the same tones, but
-// the call returns as soon as they are queued and started, and leaves the speaker open as a
-// tune does (the next play, cue or the exit closes it). With `follow`, the speaker is still
-// sounding the previous hold cue, and the tones are queued behind it instead of cutting it
-// off, so quick holds each get their whole cue, in order. Returns the cue's length in
+// event sounds off and None not ticked. The call returns as soon as the tones are queued and
+// started, so that the table keeps taking keys while the cue sounds, and leaves the speaker
+// open as a tune does (the next play, cue or the exit closes it). With `follow`, the speaker is
+// still sounding the previous hold cue, and the tones are queued behind it instead of cutting
+// it off, so quick holds each get their whole cue, in order. Returns the cue's length in
 // milliseconds, 0 when the switches keep it silent.
 int StartHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches, bool follow);
 inline constexpr int kHoldCueMs = 340;
