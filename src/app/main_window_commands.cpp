@@ -31,6 +31,8 @@
 namespace tarvolin {
 
 int MainWindow::ExecDialog(QDialog& dialog) {
+  // Modal to the table only, so that the help window stays usable beside the dialog.
+  dialog.setWindowModality(Qt::WindowModal);
   Apply3DLook(dialog);
   const int result = ExecExploding(dialog, options_.Steps);
   Remove3DLook(dialog);
