@@ -54,4 +54,8 @@ void WipePacer::Finish() {
   if (!instant_) SleepUntil(due_);
 }
 
+void WaitUntil(Clock::time_point until) {
+  if (!InstantWaits()) SleepUntil(until);
+}
+
 }  // namespace tarvolin

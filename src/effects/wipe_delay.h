@@ -53,4 +53,8 @@ class WipePacer {
   std::chrono::steady_clock::time_point lastPush_;
 };
 
+// Waits on the calling thread until `until`, processing nothing: a sleep, then a spin over the
+// last WipePacer::kSpinTail. Returns at once when `until` has passed or TARVOLIN_INSTANT is set.
+void WaitUntil(std::chrono::steady_clock::time_point until);
+
 }  // namespace tarvolin
