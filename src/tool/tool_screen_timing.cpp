@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QWindow>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
 #include "effects/card_pictures.h"
 #include "effects/explode_window.h"
 #include "effects/wipe_delay.h"
@@ -25,6 +26,12 @@ namespace tarvolin::tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The card sizes of the four window layouts, 640 x 480 to 1280 x 1024.
+struct CardSize {
+  int w, h;
+};
+constexpr std::array<CardSize, 4> kLayoutCards = {{{72, 100}, {90, 125}, {116, 160}, {144, 214}}};
 
 double ProcessCpuSeconds() {
   timespec t{};
@@ -122,14 +129,14 @@ int ScreenTiming(const std::vector<std::string>& args) {
       if (HasWipeRoutine(n)) effects.push_back(n);
 
   std::printf("Size Factor %d, Delay Factor %d; each effect painted on a shown window of the "
-              "display at each layout's card size: the effect's wall-clock time in ms (completing copy "
-              "and last showing included), its deviation from the nominal time, and the "
-              "program's processor time as a share of it.\n\n",
+              "display at each layout's card size: the effect's wall-clock time in ms "
+              "(completing copy and last showing included), its deviation from the nominal "
+              "time, and the program's processor time as a share of it.\n\n",
               sizeFactor, delayFactor);
   std::printf("| No. | Caption | Nominal ms |");
-  for (const LayoutInfo& l : kLayouts) std::printf(" %dx%d |", l.card.width(), l.card.height());
+  for (const CardSize& c : kLayoutCards) std::printf(" %dx%d |", c.w, c.h);
   std::printf("\n|---|---|---|");
-  for (size_t i = 0; i < kLayouts.size(); ++i) std::printf("---|");
+  for (size_t i = 0; i < kLayoutCards.size(); ++i) std::printf("---|");
   std::printf("\n");
   std::fflush(stdout);
 
@@ -137,24 +144,25 @@ int ScreenTiming(const std::vector<std::string>& args) {
     double worstDeviation = 0, worstCpu = 0, seconds = 0, cpu = 0, nominal = 0;
     int within = 0;
   };
-  std::vector<Summary> summary(kLayouts.size());
+  std::vector<Summary> summary(kLayoutCards.size());
   std::vector<std::unique_ptr<WipeView>> cards;
   std::vector<QImage> backs, faces;
-  for (const LayoutInfo& l : kLayouts) {
+  for (const CardSize& c : kLayoutCards) {
+    const QSize size(c.w, c.h);
     auto card = std::make_unique<WipeView>();
     card->setWindowTitle("Tarvolin timing");
-    card->setImage(CardBack(1, l.card));
+    card->setImage(CardBack(1, size));
     card->move(40, 40);
     ShowAndSettle(*card);
-    backs.push_back(CardBack(1, l.card));
-    faces.push_back(CardFace(13, l.card));
+    backs.push_back(CardBack(1, size));
+    faces.push_back(CardFace(13, size));
     card->hide();
     cards.push_back(std::move(card));
   }
   for (int n : effects) {
     std::string row;
     double nominal = 0;
-    for (size_t i = 0; i < kLayouts.size(); ++i) {
+    for (size_t i = 0; i < kLayoutCards.size(); ++i) {
       WipeView& card = *cards[i];
       ShowAndSettle(card);
       const Timing t = TimeEffect(card, backs[i], faces[i], n, settings, rnd);
@@ -182,10 +190,10 @@ int ScreenTiming(const std::vector<std::string>& args) {
   std::printf("\n| Card size | Effects within 10 %% (or 2 ms) | Worst deviation | All effects: "
               "seconds (nominal) | Processor time / duration: all, worst effect |\n"
               "|---|---|---|---|---|\n");
-  for (size_t i = 0; i < kLayouts.size(); ++i) {
+  for (size_t i = 0; i < kLayoutCards.size(); ++i) {
     const Summary& s = summary[i];
     std::printf("| %dx%d | %d of %zu | %.1f %% | %.2f (%.2f) | %.0f %%, %.0f %% |\n",
-                kLayouts[i].card.width(), kLayouts[i].card.height(), s.within, effects.size(),
+                kLayoutCards[i].w, kLayoutCards[i].h, s.within, effects.size(),
                 100 * s.worstDeviation, s.seconds, s.nominal, 100 * s.cpu / s.seconds,
                 100 * s.worstCpu);
   }
