@@ -1,10 +1,10 @@
-#include "effects/wipe_delay.h"
-
 #include <gtest/gtest.h>
 #include <time.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "effects/wipe_delay.h"
 
 namespace tarvolin {
 namespace {
