@@ -1,6 +1,7 @@
 #include "effects/wipe_view.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include "effects/display_flush.h"
@@ -13,7 +14,9 @@ WipeView::WipeView(QWidget* parent) : QWidget(parent) {
 
 void WipeView::setImage(const QImage& image) {
   image_ = image.convertToFormat(kWipeFormat);
-  if (size() != image_.size()) resize(image_.size());
+  const QSizeF logical = image_.deviceIndependentSize();
+  logical_ = QSize(qRound(logical.width()), qRound(logical.height()));
+  if (size() != logical_) resize(logical_);
   update();
 }
 
@@ -25,7 +28,17 @@ void WipeView::present() {
 
 void WipeView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, image_);
+  // At its own ratio the picture lands pixel for pixel, with no resampling.
+  p.drawImage(QPointF(0, 0), image_);
+  if (image_.isNull() || !onDensityChange_ || densityChangePending_) return;
+  if (qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) return;
+  // The window has moved to a screen of another density (or its scale changed): ask for a new
+  // picture once the running paint, and any effect around it, is over.
+  densityChangePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    densityChangePending_ = false;
+    if (onDensityChange_) onDensityChange_();
+  });
 }
 
 PixelView ViewWipeSurface::ViewOf(QImage& image) {
@@ -37,7 +50,16 @@ PixelView ViewWipeSurface::ViewOf(QImage& image) {
 
 ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
     : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view) {
-  Rebind(ViewOf(source_), ViewOf(view_.image_));
+  if (!source_.isNull() && view_.image_.size() != source_.size()) {
+    QImage old = view_.image_.isNull() ? QImage(source_.size(), WipeView::kWipeFormat)
+                                       : view_.image_.scaled(source_.size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+    if (view_.image_.isNull()) old.fill(Qt::transparent);
+    old.setDevicePixelRatio(source_.devicePixelRatio());
+    view_.setImage(old);
+  }
+  const QSizeF logical = source_.deviceIndependentSize();
+  Rebind(ViewOf(source_), ViewOf(view_.image_), {qRound(logical.width()), qRound(logical.height())});
 }
 
 void ViewWipeSurface::Copy(int dx, int dy, int w, int h, int sx, int sy) {
