@@ -35,8 +35,8 @@ QImage CardFace(int code, QSize size = kDesignCardSize, qreal ratio = 1.0);
 // settings file) gives back 1. Same format and ratio as the faces.
 QImage CardBack(int backNumber, QSize size = kDesignCardSize, qreal ratio = 1.0);
 
-// The device-pixel size of a picture of `logical` size at `ratio`: each side rounded to the
-// nearest pixel, at least 1. A ratio that is not a positive number counts as 1.
+// The device-pixel size of a picture of `logical` size at `ratio`: each side rounded up to a
+// whole pixel, at least 1. A ratio that is not a positive number counts as 1.
 QSize DevicePictureSize(QSize logical, qreal ratio);
 // `ratio` when it is usable (positive and not absurd), else 1.
 qreal UsableRatio(qreal ratio);

@@ -51,7 +51,11 @@ qreal UsableRatio(qreal ratio) { return ratio > 0 && ratio <= 16 ? ratio : 1.0; 
 
 QSize DevicePictureSize(QSize logical, qreal ratio) {
   ratio = UsableRatio(ratio);
-  const auto side = [ratio](int v) { return std::max(1, static_cast<int>(std::lround(v * ratio))); };
+  // Rounded up (less a hair for the ratio's own rounding error): a picture placed on whole
+  // device pixels then always reaches the far edges of its widget.
+  const auto side = [ratio](int v) {
+    return std::max(1, static_cast<int>(std::ceil(v * ratio - 1e-3)));
+  };
   return {side(logical.width()), side(logical.height())};
 }
 

@@ -1,6 +1,7 @@
 #include "effects/wipe_view.h"
 
 #include <QPainter>
+#include <cmath>
 #include <QTimer>
 #include <QWindow>
 
@@ -12,10 +13,19 @@ WipeView::WipeView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+namespace {
+// The logical size a picture drawn for a ratio stands for: its device sides are the logical
+// ones times the ratio, rounded up.
+QSize LogicalSizeOf(const QImage& image) {
+  const QSizeF logical = image.deviceIndependentSize();
+  const auto side = [](double v) { return static_cast<int>(std::floor(v + 1e-3)); };
+  return {side(logical.width()), side(logical.height())};
+}
+}  // namespace
+
 void WipeView::setImage(const QImage& image) {
   image_ = image.convertToFormat(kWipeFormat);
-  const QSizeF logical = image_.deviceIndependentSize();
-  logical_ = QSize(qRound(logical.width()), qRound(logical.height()));
+  logical_ = LogicalSizeOf(image_);
   if (size() != logical_) resize(logical_);
   update();
 }
@@ -28,8 +38,22 @@ void WipeView::present() {
 
 void WipeView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  // At its own ratio the picture lands pixel for pixel, with no resampling.
-  p.drawImage(QPointF(0, 0), image_);
+  const QTransform toDevice = p.deviceTransform();
+  if (image_.isNull() || toDevice.type() > QTransform::TxScale) {
+    p.drawImage(QPointF(0, 0), image_);
+  } else {
+    // At a fractional ratio the widget's edges fall between device pixels, and Qt clips the
+    // widget to its edges rounded to the nearest pixel (halves up). The picture starts on that
+    // first row and column, where the bevel around it ends (Panel3D uses the same rule), so no
+    // line of the panel shows between the two; its sides are rounded up, so it reaches the far
+    // edges too, and it lands pixel for pixel.
+    const QRectF d = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(logical_)));
+    const auto first = [](double edge) { return std::floor(edge + 0.5); };
+    // Back from device pixels to the painter's own coordinates.
+    const QPointF at((first(d.left()) - toDevice.dx()) / toDevice.m11(),
+                     (first(d.top()) - toDevice.dy()) / toDevice.m22());
+    p.drawImage(at, image_);
+  }
   if (image_.isNull() || !onDensityChange_ || densityChangePending_) return;
   if (qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) return;
   // The window has moved to a screen of another density (or its scale changed): ask for a new
@@ -58,8 +82,8 @@ ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
     old.setDevicePixelRatio(source_.devicePixelRatio());
     view_.setImage(old);
   }
-  const QSizeF logical = source_.deviceIndependentSize();
-  Rebind(ViewOf(source_), ViewOf(view_.image_), {qRound(logical.width()), qRound(logical.height())});
+  const QSize logical = LogicalSizeOf(source_);
+  Rebind(ViewOf(source_), ViewOf(view_.image_), {logical.width(), logical.height()});
 }
 
 void ViewWipeSurface::Copy(int dx, int dy, int w, int h, int sx, int sy) {

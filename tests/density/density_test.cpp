@@ -87,8 +87,11 @@ class DensityWindow : public ::testing::Test {
       // What the widget paints: the picture's own device pixels inside the card's rounded
       // corners, where the panel does not show through.
       const QImage painted = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(painted.size(), shown.size()) << i;
-      const QRect inside = shown.rect().adjusted(shown.width() / 8, shown.height() / 8,
+      // The widget spans a fractional number of device pixels at some ratios; the picture is
+      // rounded up to whole pixels and the widget's own grab to the nearest.
+      ASSERT_LE(std::abs(painted.width() - shown.width()), 1) << i;
+      ASSERT_LE(std::abs(painted.height() - shown.height()), 1) << i;
+      const QRect inside = shown.rect().intersected(painted.rect()).adjusted(shown.width() / 8, shown.height() / 8,
                                                  -shown.width() / 8, -shown.height() / 8);
       int differing = 0;
       for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -129,12 +132,54 @@ TEST_F(DensityWindow, LedDigitsAreDrawnAtTheDevicePixelSizeWithoutSeams) {
     auto* cash = window->findChild<LedDisplay*>("Img_Pot");
     ASSERT_NE(cash, nullptr);
     const QImage painted = cash->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(painted.size(), DevicePictureSize(cash->size(), ratio));
+    const QSize exact = cash->size() * ratio;
+    EXPECT_EQ(painted.size(), exact);
     // The row is one picture with every cell on whole device pixels: painted as drawn, with
     // no column of anything but the cells' own black and digits.
     EXPECT_EQ(painted, cash->RowPicture(ratio).convertToFormat(QImage::Format_RGB32));
     // The digits themselves are drawn at that density: a "1000" at ratio 2 is no doubled copy.
-    if (ratio == 2.0) EXPECT_GT(MixedBlocks(painted), 20);
+    if (ratio == 2.0) {
+      EXPECT_GT(MixedBlocks(painted), 20);
+    }
+  }
+}
+
+// Pixels of `colour` on the straight line from `from` to `to` (one of the two is fixed).
+int PixelsOfColour(const QImage& img, QPoint from, QPoint to, QRgb colour) {
+  int n = 0;
+  const QPoint step(from.x() == to.x() ? 0 : 1, from.y() == to.y() ? 0 : 1);
+  for (QPoint at = from; at.x() <= to.x() && at.y() <= to.y(); at += step) n += img.pixel(at) == colour;
+  return n;
+}
+
+TEST_F(DensityWindow, NoSeamBetweenCardAndBevelNorBetweenDigitCells) {
+  const qreal r = window->devicePixelRatioF();
+  const auto device = [r](int v) { return static_cast<int>(std::floor(v * r)); };
+  for (Layout layout : {Layout::k640, Layout::k800, Layout::k1024}) {
+    window->ResizeCommand(layout);
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 1; i <= 5; ++i) {
+      QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Pan3D_Hand_%1").arg(i));
+      const QRect p(panel->mapTo(window.get(), QPoint(0, 0)), panel->size());
+      const QRgb table = shot.pixel(device(p.left()) - 2, device(p.center().y()));
+      // From the panel's outer edge through its bevel into the middle of the card: bevel, then
+      // card, never the table showing through between them.
+      const int midY = device(p.center().y()), midX = device(p.center().x());
+      EXPECT_EQ(PixelsOfColour(shot, {device(p.left()) + 1, midY}, {midX, midY}, table), 0)
+          << "card " << i << " at layout " << int(layout);
+      EXPECT_EQ(PixelsOfColour(shot, {midX, device(p.top()) + 1}, {midX, midY}, table), 0)
+          << "card " << i << " at layout " << int(layout);
+    }
+    for (const char* name : {"Img_Pot", "Img_Bet", "Img_Credits"}) {
+      auto* led = window->findChild<LedDisplay*>(name);
+      const QRect d(led->mapTo(window.get(), QPoint(0, 0)), led->size());
+      const QRgb face = shot.pixel(device(d.left()) - 1, device(d.center().y()));
+      // Across the middle of the row, from its first cell to its last: black and digits only.
+      const int y = device(d.center().y());
+      EXPECT_EQ(PixelsOfColour(shot, {device(d.left()) + 1, y}, {device(d.right()) - 1, y}, face), 0)
+          << name << " at layout " << int(layout);
+    }
   }
 }
 

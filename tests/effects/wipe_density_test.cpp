@@ -88,7 +88,9 @@ TEST(WipeDensity, EveryEffectPaintsTheLogicalGeometryWithEveryDevicePixel) {
           logical, g, [](int X, int Y) { return NewPixel(X, Y); }, [](int, int) { return kOld; },
           [&](int X, int Y) { return s.destination().at(X, Y); }, &test::IsNew, &moved);
       EXPECT_EQ(bad, 0) << "effect " << effect << " at " << c.ratio << ", SF " << c.sizeFactor;
-      if (!logical.stretches) EXPECT_EQ(moved, 0) << "effect " << effect;
+      if (!logical.stretches) {
+        EXPECT_EQ(moved, 0) << "effect " << effect;
+      }
     }
   }
 }
@@ -123,7 +125,9 @@ TEST(WipeDensity, EveryEffectAtRatioTwoEndsOnTheFullDensityCard) {
       EXPECT_EQ(bad, 0) << "effect " << effect << ", SF " << sizeFactor;
       // Where the effect ends with the whole card in place, it ends on exactly the
       // full-density face, not on a doubled copy of the small one.
-      if (leftOld == 0) EXPECT_EQ(got, face) << "effect " << effect << ", SF " << sizeFactor;
+      if (leftOld == 0) {
+        EXPECT_EQ(got, face) << "effect " << effect << ", SF " << sizeFactor;
+      }
     }
   }
 }
