@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -10,6 +11,9 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "dialogs/card_back_dialog.h"
+#include "dialogs/special_effects_dialog.h"
+#include "dialogs/splash_window.h"
 #include "effects/card_pictures.h"
 #include "effects/led_display.h"
 #include "effects/wipe_view.h"
@@ -180,6 +184,46 @@ TEST_F(DensityWindow, NoSeamBetweenCardAndBevelNorBetweenDigitCells) {
       EXPECT_EQ(PixelsOfColour(shot, {device(d.left()) + 1, y}, {device(d.right()) - 1, y}, face), 0)
           << name << " at layout " << int(layout);
     }
+  }
+}
+
+TEST(DensityDialogs, CardBacksTestCardsAndSplashAreDrawnAtTheDevicePixelSize) {
+  test::TestApp();
+  int chosen = 1;
+  CardBackDialog backs(chosen, {});
+  const qreal ratio = backs.devicePixelRatioF();
+  ASSERT_DOUBLE_EQ(ratio, ExpectedRatio());
+  for (int i = 1; i <= kCardBackCount; ++i) {
+    auto* picture = backs.findChild<QLabel*>(QStringLiteral("Img_Cardback_%1").arg(i));
+    ASSERT_NE(picture, nullptr);
+    const QImage shown = picture->pixmap().toImage();
+    EXPECT_EQ(shown.size(), DevicePictureSize(kDesignCardSize, ratio)) << i;
+    EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio) << i;
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              CardBack(i, kDesignCardSize, ratio)) << i;
+    EXPECT_EQ(picture->size(), kDesignCardSize);
+  }
+
+  EffectSettings settings;
+  settings.WipeNo = 14;
+  SpecialEffectsDialog effects(
+      SpecialEffectsDialog::List::kFast, settings,
+      [](int code, QSize size, qreal r) { return CardFace(code, size, r); },
+      [](QSize size, qreal r) { return CardBack(1, size, r); }, [] { return 0.5; });
+  auto* sample = effects.findChild<WipeView*>("pic2");
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->image().size(), DevicePictureSize(SpecialEffectsDialog::kCardSize, ratio));
+  effects.runTest();  // "Left to Right" onto the king of spades
+  EXPECT_EQ(sample->image(), CardFace(13, SpecialEffectsDialog::kCardSize, ratio)
+                                 .convertToFormat(WipeView::kWipeFormat));
+  EXPECT_EQ(sample->size(), SpecialEffectsDialog::kCardSize);
+
+  SplashWindow splash(QStringLiteral("1.0"));
+  const QImage picture = splash.findChild<QLabel*>("Image1")->pixmap().toImage();
+  EXPECT_EQ(picture.size(), DevicePictureSize(QSize(110, 310), ratio));
+  EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), ratio);
+  if (ratio == 2.0) {
+    EXPECT_GT(MixedBlocks(picture), 1000);
   }
 }
 
