@@ -11,8 +11,8 @@
 #include <QStyleFactory>
 #include <qdrawutil.h>
 
-#include "app/look_3d.h"
 #include "dialogs/density_picture.h"
+#include "look/look_3d.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {

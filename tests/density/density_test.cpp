@@ -74,7 +74,7 @@ class DensityWindow : public ::testing::Test {
   // Checks that every card shows its face or back drawn at `ratio`, and that the screen gets
   // those pixels one for one.
   void ExpectCardsAt(qreal ratio, QSize logical) {
-    const HandState& h = window->game().hand;
+    const HandState& h = window->game().hand();
     for (int i = 1; i <= 5; ++i) {
       WipeView* card = Card(i);
       ASSERT_NE(card, nullptr);
@@ -117,7 +117,7 @@ TEST_F(DensityWindow, DealtCardsAndBacksAreDrawnAtTheDevicePixelSize) {
   const qreal ratio = window->devicePixelRatioF();
   ExpectCardsAt(ratio, QSize(72, 100));  // the backs of a new game
   Deal();
-  ASSERT_FALSE(window->game().hand.FaceDown[1]);
+  ASSERT_FALSE(window->game().hand().FaceDown[1]);
   ExpectCardsAt(ratio, QSize(72, 100));
   if (ratio == 2.0) {
     // A doubled 72 x 100 picture has no 2 x 2 block of two colours; a sharp card has many.
