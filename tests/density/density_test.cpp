@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
 #include "dialogs/special_effects_dialog.h"
 #include "dialogs/splash_window.h"
@@ -187,7 +188,7 @@ TEST_F(DensityWindow, NoSeamBetweenCardAndBevelNorBetweenDigitCells) {
   }
 }
 
-TEST(DensityDialogs, CardBacksTestCardsAndSplashAreDrawnAtTheDevicePixelSize) {
+TEST(DensityDialogs, CardBacksTestCardsIconAndSplashAreDrawnAtTheDevicePixelSize) {
   test::TestApp();
   int chosen = 1;
   CardBackDialog backs(chosen, {});
@@ -217,6 +218,11 @@ TEST(DensityDialogs, CardBacksTestCardsAndSplashAreDrawnAtTheDevicePixelSize) {
   EXPECT_EQ(sample->image(), CardFace(13, SpecialEffectsDialog::kCardSize, ratio)
                                  .convertToFormat(WipeView::kWipeFormat));
   EXPECT_EQ(sample->size(), SpecialEffectsDialog::kCardSize);
+
+  AboutBox about(QStringLiteral("1.0"), {});
+  const QImage icon = about.findChild<QLabel*>("picIcon")->pixmap().toImage();
+  EXPECT_EQ(icon.size(), DevicePictureSize(QSize(32, 32), ratio));
+  EXPECT_DOUBLE_EQ(icon.devicePixelRatio(), ratio);
 
   SplashWindow splash(QStringLiteral("1.0"));
   const QImage picture = splash.findChild<QLabel*>("Image1")->pixmap().toImage();
