@@ -4,7 +4,8 @@
 
 namespace tarvolin {
 
-DensityPicture::DensityPicture(Draw draw, QWidget* parent) : QLabel(parent), draw_(std::move(draw)) {
+DensityPicture::DensityPicture(Draw draw, QWidget* parent)
+    : QLabel(parent), draw_(std::move(draw)) {
   Redraw();
 }
 

@@ -1,9 +1,9 @@
 #include "effects/wipe_view.h"
 
 #include <QPainter>
-#include <cmath>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "effects/display_flush.h"
 #include "effects/wipe_delay.h"

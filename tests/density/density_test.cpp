@@ -37,7 +37,8 @@ int MixedBlocks(const QImage& img) {
   for (int y = 0; y + 1 < img.height(); y += 2)
     for (int x = 0; x + 1 < img.width(); x += 2) {
       const QRgb a = img.pixel(x, y);
-      if (img.pixel(x + 1, y) != a || img.pixel(x, y + 1) != a || img.pixel(x + 1, y + 1) != a) ++mixed;
+      if (img.pixel(x + 1, y) != a || img.pixel(x, y + 1) != a || img.pixel(x + 1, y + 1) != a)
+        ++mixed;
     }
   return mixed;
 }
@@ -63,9 +64,7 @@ class DensityWindow : public ::testing::Test {
     if (window) window->close();
     window.reset();
   }
-  WipeView* Card(int i) {
-    return window->findChild<WipeView*>(QStringLiteral("pic2_%1").arg(i));
-  }
+  WipeView* Card(int i) { return window->findChild<WipeView*>(QStringLiteral("pic2_%1").arg(i)); }
   void Deal() {
     window->findChild<QPushButton*>("btn_BetMore")->click();
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("d"));
@@ -96,8 +95,10 @@ class DensityWindow : public ::testing::Test {
       // rounded up to whole pixels and the widget's own grab to the nearest.
       ASSERT_LE(std::abs(painted.width() - shown.width()), 1) << i;
       ASSERT_LE(std::abs(painted.height() - shown.height()), 1) << i;
-      const QRect inside = shown.rect().intersected(painted.rect()).adjusted(shown.width() / 8, shown.height() / 8,
-                                                 -shown.width() / 8, -shown.height() / 8);
+      const QRect inside = shown.rect()
+                               .intersected(painted.rect())
+                               .adjusted(shown.width() / 8, shown.height() / 8, -shown.width() / 8,
+                                         -shown.height() / 8);
       int differing = 0;
       for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
@@ -153,7 +154,8 @@ TEST_F(DensityWindow, LedDigitsAreDrawnAtTheDevicePixelSizeWithoutSeams) {
 int PixelsOfColour(const QImage& img, QPoint from, QPoint to, QRgb colour) {
   int n = 0;
   const QPoint step(from.x() == to.x() ? 0 : 1, from.y() == to.y() ? 0 : 1);
-  for (QPoint at = from; at.x() <= to.x() && at.y() <= to.y(); at += step) n += img.pixel(at) == colour;
+  for (QPoint at = from; at.x() <= to.x() && at.y() <= to.y(); at += step)
+    n += img.pixel(at) == colour;
   return n;
 }
 
@@ -182,7 +184,8 @@ TEST_F(DensityWindow, NoSeamBetweenCardAndBevelNorBetweenDigitCells) {
       const QRgb face = shot.pixel(device(d.left()) - 1, device(d.center().y()));
       // Across the middle of the row, from its first cell to its last: black and digits only.
       const int y = device(d.center().y());
-      EXPECT_EQ(PixelsOfColour(shot, {device(d.left()) + 1, y}, {device(d.right()) - 1, y}, face), 0)
+      EXPECT_EQ(PixelsOfColour(shot, {device(d.left()) + 1, y}, {device(d.right()) - 1, y}, face),
+                0)
           << name << " at layout " << int(layout);
     }
   }
@@ -201,7 +204,8 @@ TEST(DensityDialogs, CardBacksTestCardsIconAndSplashAreDrawnAtTheDevicePixelSize
     EXPECT_EQ(shown.size(), DevicePictureSize(kDesignCardSize, ratio)) << i;
     EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio) << i;
     EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              CardBack(i, kDesignCardSize, ratio)) << i;
+              CardBack(i, kDesignCardSize, ratio))
+        << i;
     EXPECT_EQ(picture->size(), kDesignCardSize);
   }
 
@@ -215,8 +219,9 @@ TEST(DensityDialogs, CardBacksTestCardsIconAndSplashAreDrawnAtTheDevicePixelSize
   ASSERT_NE(sample, nullptr);
   EXPECT_EQ(sample->image().size(), DevicePictureSize(SpecialEffectsDialog::kCardSize, ratio));
   effects.runTest();  // "Left to Right" onto the king of spades
-  EXPECT_EQ(sample->image(), CardFace(13, SpecialEffectsDialog::kCardSize, ratio)
-                                 .convertToFormat(WipeView::kWipeFormat));
+  EXPECT_EQ(
+      sample->image(),
+      CardFace(13, SpecialEffectsDialog::kCardSize, ratio).convertToFormat(WipeView::kWipeFormat));
   EXPECT_EQ(sample->size(), SpecialEffectsDialog::kCardSize);
 
   AboutBox about(QStringLiteral("1.0"), {});
@@ -239,7 +244,8 @@ TEST(DensityScreens, PicturesFollowTheWindowToAScreenOfAnotherDensity) {
   test::TestApp();
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2) << "start with the two-screen offscreen configuration";
-  QScreen* low = screens[0]->devicePixelRatio() < screens[1]->devicePixelRatio() ? screens[0] : screens[1];
+  QScreen* low =
+      screens[0]->devicePixelRatio() < screens[1]->devicePixelRatio() ? screens[0] : screens[1];
   QScreen* high = low == screens[0] ? screens[1] : screens[0];
   test::TempFolder dir;
   SetProgramFolder(dir.path().string());

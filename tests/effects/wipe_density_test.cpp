@@ -32,7 +32,7 @@ EffectSettings Settings(int sizeFactor) {
 }
 
 struct LogicalRun {
-  PixelImage result;     // which logical pixels end new, and from where
+  PixelImage result;       // which logical pixels end new, and from where
   bool stretches = false;  // whether the effect squeezes or stretches the picture
 };
 
@@ -62,16 +62,23 @@ int Mismatches(const LogicalRun& run, const DeviceGrid& g, NewAt newAt, OldAt ol
       if (!old && !inPlace) ++*moved;
       for (int Y = g.Y(y); Y < g.Y(y + 1); ++Y)
         for (int X = g.X(x); X < g.X(x + 1); ++X) {
-          if (old) bad += got(X, Y) != oldAt(X, Y);
-          else if (run.stretches) bad += !isNew(got(X, Y));
-          else bad += got(X, Y) != newAt(X, Y);
+          if (old)
+            bad += got(X, Y) != oldAt(X, Y);
+          else if (run.stretches)
+            bad += !isNew(got(X, Y));
+          else
+            bad += got(X, Y) != newAt(X, Y);
         }
     }
   return bad;
 }
 
 TEST(WipeDensity, EveryEffectPaintsTheLogicalGeometryWithEveryDevicePixel) {
-  struct Case { int w, h; double ratio; int sizeFactor; };
+  struct Case {
+    int w, h;
+    double ratio;
+    int sizeFactor;
+  };
   for (const Case& c : {Case{72, 100, 2.0, 1}, Case{72, 100, 2.0, 5}, Case{90, 125, 1.5, 3},
                         Case{116, 160, 1.25, 2}, Case{72, 100, 1.75, 4}}) {
     const int dw = static_cast<int>(std::lround(c.w * c.ratio));
