@@ -98,7 +98,8 @@ AboutBox::AboutBox(const QString& versionText, const AboutFacts& facts, QWidget*
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
-  auto* icon = new DensityPicture([](qreal ratio) { return ProgramIcon(32, ratio).toImage(); }, this);
+  auto* icon =
+      new DensityPicture([](qreal ratio) { return ProgramIcon(32, ratio).toImage(); }, this);
   icon->setObjectName(QStringLiteral("picIcon"));
   icon->setFixedSize(32, 32);
 

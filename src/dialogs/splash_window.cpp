@@ -102,7 +102,8 @@ QPixmap DrawSplashPicture(QSize size, qreal ratio) {
   p.save();
   p.translate(size.width() * 0.5, size.height() * 0.93);
   p.rotate(90);
-  p.drawImage(QPointF(-back.width() / 2.0, -back.height() / 2.0), CardBack(kDefaultCardBack, back, ratio));
+  p.drawImage(QPointF(-back.width() / 2.0, -back.height() / 2.0),
+              CardBack(kDefaultCardBack, back, ratio));
   p.restore();
   return QPixmap::fromImage(image);
 }

@@ -360,10 +360,10 @@ void ProfileFace(QPainter& p, QPointF centre, double rx, double ry, int facing) 
   head.quadTo(P(0.84, -0.22), P(0.9, -0.16));                  // brow
   head.quadTo(P(1.1, 0.04), P(1.24, 0.14));                    // nose
   head.quadTo(P(1.1, 0.24), P(0.88, 0.25));
-  head.quadTo(P(0.98, 0.33), P(0.9, 0.42));                    // lips
+  head.quadTo(P(0.98, 0.33), P(0.9, 0.42));  // lips
   head.quadTo(P(0.97, 0.5), P(0.86, 0.58));
-  head.quadTo(P(0.92, 0.78), P(0.68, 0.9));                    // chin
-  head.cubicTo(P(0.36, 1.04), P(-0.2, 0.98), P(-0.52, 0.7));   // jaw
+  head.quadTo(P(0.92, 0.78), P(0.68, 0.9));                     // chin
+  head.cubicTo(P(0.36, 1.04), P(-0.2, 0.98), P(-0.52, 0.7));    // jaw
   head.cubicTo(P(-0.96, 0.36), P(-1.0, -0.62), P(-0.2, -1.0));  // back of the head
   head.closeSubpath();
   p.setPen(QPen(kInk, 0.5));

@@ -50,8 +50,12 @@ void Panel3D::paintEvent(QPaintEvent* event) {
   // bevel's inner edge fall between device pixels; each is rounded as Qt rounds a child
   // widget's clip (to the nearest pixel, halves up), so a card placed just inside the bevel
   // meets it with no line of the panel's face between them.
-  const auto x = [&](int v) { return static_cast<int>(std::floor(v * toDevice.m11() + toDevice.dx() + 0.5)); };
-  const auto y = [&](int v) { return static_cast<int>(std::floor(v * toDevice.m22() + toDevice.dy() + 0.5)); };
+  const auto x = [&](int v) {
+    return static_cast<int>(std::floor(v * toDevice.m11() + toDevice.dx() + 0.5));
+  };
+  const auto y = [&](int v) {
+    return static_cast<int>(std::floor(v * toDevice.m22() + toDevice.dy() + 0.5));
+  };
   const int b = std::min({bevelWidth_, width() / 2, height() / 2});
   const int l0 = x(0), t0 = y(0), r0 = x(width()), b0 = y(height());
   const int l1 = x(b), t1 = y(b), r1 = x(width() - b), b1 = y(height() - b);

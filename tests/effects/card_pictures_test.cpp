@@ -174,7 +174,8 @@ Eyes EyesOf(int code) {
 }
 
 TEST_F(CardPictures, TheOneEyedCourtsAreDrawnInProfileAndTheOthersFullFace) {
-  const std::set<int> oneEyed = {MakeCard(11, kSpades), MakeCard(11, kHearts), MakeCard(13, kDiamonds)};
+  const std::set<int> oneEyed = {MakeCard(11, kSpades), MakeCard(11, kHearts),
+                                 MakeCard(13, kDiamonds)};
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 11; rank <= 13; ++rank) {
       const int code = MakeCard(rank, suit);
