@@ -151,6 +151,15 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   source_->setImage(cardBack);
   shown_->setImage(cardBack);
   sourceIsBack_ = true;
+  // On a screen of another density the sample card is drawn afresh, showing what it showed.
+  shown_->setOnDensityChange([this] {
+    const qreal ratio = devicePixelRatioF();
+    QImage now;
+    if (sourceIsBack_ && back_) now = back_(kCardSize, ratio);
+    if (!sourceIsBack_ && face_) now = face_(13, kCardSize, ratio);
+    source_->setImage(now);
+    shown_->setImage(now);
+  });
 
   const bool randomMode = wipe - base() == 30 || wipe - base() == 31;
   only_->setEnabled(randomMode);

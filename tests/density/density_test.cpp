@@ -270,6 +270,34 @@ TEST(DensityScreens, PicturesFollowTheWindowToAScreenOfAnotherDensity) {
   EXPECT_EQ(card->size(), QSize(72, 100));
   auto* bet = window.findChild<LedDisplay*>("Img_Bet");
   EXPECT_EQ(bet->grab().toImage().size(), DevicePictureSize(bet->size(), high->devicePixelRatio()));
+
+  // The dialogs' pictures follow too: the effect test card and the card backs.
+  EffectSettings settings;
+  SpecialEffectsDialog effects(
+      SpecialEffectsDialog::List::kFast, settings,
+      [](int code, QSize size, qreal r) { return CardFace(code, size, r); },
+      [](QSize size, qreal r) { return CardBack(1, size, r); }, [] { return 0.5; });
+  int chosen = 1;
+  CardBackDialog backs(chosen, {});
+  for (QWidget* dialog : {static_cast<QWidget*>(&effects), static_cast<QWidget*>(&backs)}) {
+    dialog->show();
+    dialog->windowHandle()->setScreen(low);
+    dialog->move(low->geometry().topLeft() + QPoint(10, 10));
+  }
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* sample = effects.findChild<WipeView*>("pic2");
+  auto* back = backs.findChild<QLabel*>("Img_Cardback_5");
+  EXPECT_DOUBLE_EQ(sample->image().devicePixelRatio(), low->devicePixelRatio());
+  EXPECT_DOUBLE_EQ(back->pixmap().devicePixelRatio(), low->devicePixelRatio());
+  for (QWidget* dialog : {static_cast<QWidget*>(&effects), static_cast<QWidget*>(&backs)}) {
+    dialog->windowHandle()->setScreen(high);
+    dialog->move(high->geometry().topLeft() + QPoint(10, 10));
+  }
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(sample->image(), CardBack(1, SpecialEffectsDialog::kCardSize, high->devicePixelRatio())
+                                 .convertToFormat(WipeView::kWipeFormat));
+  EXPECT_EQ(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            CardBack(5, kDesignCardSize, high->devicePixelRatio()));
 }
 
 }  // namespace
