@@ -300,7 +300,7 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   if (closing_ || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
-    ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
+    ShowWithEffect(face, *pos_[pos].pic2, Effects(), deal_wipe_,
                    [this] { return game_->Uniform(); });
   }
 }

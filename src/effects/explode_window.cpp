@@ -1,6 +1,10 @@
 #include "effects/explode_window.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+
+#include <QCoreApplication>
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -8,11 +12,17 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "effects/display_flush.h"
+#include "effects/wipe_delay.h"
+#include "platform/program_folder.h"
 
 namespace tarvolin {
 namespace {
+
+// How long the window system may take to map and expose the overlay.
+constexpr std::chrono::milliseconds kExposeTimeout{500};
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -54,9 +64,18 @@ std::vector<QRect> ExplodeRects(const QRect& window, int n) {
 
 int ExplodeWindow(QWidget& window, int steps) {
   const QRect area = window.frameGeometry();
-  const std::vector<QRect> rects = ExplodeRects(area, steps);
+  const std::vector<QRect> rects = ExplodeRects(area, std::min(steps, kMaxExplodeSteps));
   if (rects.empty() || area.isEmpty()) return 0;
 
+  // A menu that has just closed leaves its picture on the screen until the window beneath it
+  // has repainted: let that happen first, or the picture of the screen beneath would keep it.
+  if (!InstantWaits()) {
+    for (int round = 0; round < 2; ++round) {
+      SyncDisplay();
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    }
+    SyncDisplay();
+  }
   ExplodeOverlay overlay(area);
   QScreen* screen = QGuiApplication::screenAt(area.center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -72,18 +91,35 @@ int ExplodeWindow(QWidget& window, int steps) {
   else
     overlay.image.fill(fill);
   overlay.show();
+  // Painting reaches the screen only once the window system has mapped and exposed the
+  // overlay; until then every rectangle would be lost. Only the window system's own events
+  // are let through meanwhile (no input), and a server that never answers costs half a second.
+  const auto mapDeadline = std::chrono::steady_clock::now() + kExposeTimeout;
+  while (!InstantWaits() && overlay.windowHandle() != nullptr &&
+         !overlay.windowHandle()->isExposed() && std::chrono::steady_clock::now() < mapDeadline) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+  }
   overlay.repaint();
+  FlushDisplay();
 
   QPainter p(&overlay.image);
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(fill);
+  const auto start = std::chrono::steady_clock::now();
+  QRect inside;  // the previous rectangle within its outline: unchanged by the next one
+  int step = 0;
   for (const QRect& r : rects) {
+    ++step;
     const QRect local = r.translated(-area.topLeft());
     if (local.width() <= 0 || local.height() <= 0) continue;
     // A filled rectangle with a one-pixel outline inside its bounds.
     p.drawRect(local.adjusted(0, 0, -1, -1));
-    overlay.repaint(local);
+    // Only the new outline and the band between it and the last one change; each rectangle is
+    // pushed to the screen on its own before the next is drawn.
+    overlay.repaint(QRegion(local).subtracted(QRegion(inside)));
     FlushDisplay();
+    inside = local.adjusted(1, 1, -1, -1);
+    WaitUntil(start + kExplodeStepTime * step);
   }
   p.end();
   overlay.hide();

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "effects/display_flush.h"
@@ -73,7 +74,8 @@ PixelView ViewWipeSurface::ViewOf(QImage& image) {
 }
 
 ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
-    : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view) {
+    : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view),
+      pacer_(kWipeDelayUnit, [this] { view_.present(); }) {
   if (!source_.isNull() && view_.image_.size() != source_.size()) {
     QImage old = view_.image_.isNull() ? QImage(source_.size(), WipeView::kWipeFormat)
                                        : view_.image_.scaled(source_.size(), Qt::IgnoreAspectRatio,
@@ -86,17 +88,20 @@ ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
   Rebind(ViewOf(source_), ViewOf(view_.image_), {logical.width(), logical.height()});
 }
 
-void ViewWipeSurface::Copy(int dx, int dy, int w, int h, int sx, int sy) {
-  PixelWipeSurface::Copy(dx, dy, w, h, sx, sy);
-  // Drop Paint, the one user of this copy, never waits: its strips are shown as they fall,
-  // at painting speed.
-  view_.present();
+void ViewWipeSurface::BeginEffect(double unitScale) {
+  const auto unit = std::chrono::nanoseconds(
+      std::llround(static_cast<double>(kWipeDelayUnit.count()) * std::max(unitScale, 0.0)));
+  pacer_ = WipePacer(unit, [this] { view_.present(); });
 }
 
-void ViewWipeSurface::Wait(int32_t units) {
-  const auto start = std::chrono::steady_clock::now();
-  view_.present();
-  WipeDelayFrom(start, units);
+void ViewWipeSurface::Copy(int dx, int dy, int w, int h, int sx, int sy) {
+  PixelWipeSurface::Copy(dx, dy, w, h, sx, sy);
+  // Drop Paint, the one user of this copy, never waits: each strip is a step of its own.
+  pacer_.Wait(kCopyPaceUnits);
 }
+
+void ViewWipeSurface::Wait(int32_t units) { pacer_.Wait(units); }
+
+void ViewWipeSurface::EndEffect() { pacer_.Finish(); }
 
 }  // namespace tarvolin

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "effects/wipe_delay.h"
 #include "effects/wipe_surface.h"
 
 namespace tarvolin {
@@ -44,21 +45,25 @@ class WipeView : public QWidget {
   bool densityChangePending_ = false;
 };
 
-// Paints a source picture onto a WipeView: each paint lands in the view's picture, and each
-// wait shows the step on the screen before it waits, so the player sees every step while no
-// event is processed. The source should have the view's size; when it does not (the screen's
-// density changed since the view's picture was drawn) the view's picture is first resampled to
-// the source's pixels, so the copies stay in bounds and the effect still ends on the source.
+// Paints a source picture onto a WipeView: each paint lands in the view's picture, and the
+// waits keep the steps on schedule and show them on the screen (at most once every couple of
+// milliseconds, and always the last step), so the player sees the effect while no event is
+// processed. The source should have the view's size; when it does not (the screen's density
+// changed since the view's picture was drawn) the view's picture is first resampled to the
+// source's pixels, so the copies stay in bounds and the effect still ends on the source.
 class ViewWipeSurface : public PixelWipeSurface {
  public:
   ViewWipeSurface(const QImage& source, WipeView& view);
+  void BeginEffect(double unitScale) override;
   void Copy(int dx, int dy, int w, int h, int sx, int sy) override;
   void Wait(int32_t units) override;
+  void EndEffect() override;
 
  private:
   static PixelView ViewOf(QImage& image);
   QImage source_;
   WipeView& view_;
+  WipePacer pacer_;
 };
 
 }  // namespace tarvolin

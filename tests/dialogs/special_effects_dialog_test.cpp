@@ -49,6 +49,21 @@ T* Child(QWidget& w, const char* name) {
 
 QRgb Shown(QWidget& dialog) { return Child<WipeView>(dialog, "pic2")->image().pixel(36, 50) & 0xffffff; }
 
+TEST(SpecialEffectsDialog, TheFocusFrameIsOnTheSelectedOption) {
+  struct Case { List list; int wipe, index; };
+  for (const Case& c : {Case{List::kFast, 14, 14}, Case{List::kFast, 0, 0},
+                        Case{List::kSlow, 45, 13}, Case{List::kSlow, 63, 31}}) {
+    Fixture f;
+    f.settings.WipeNo = static_cast<int16_t>(c.wipe);
+    auto d = f.Open(c.list);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->focusWidget(), d->option(c.index)) << c.wipe;
+    EXPECT_TRUE(d->option(c.index)->isChecked());
+  }
+}
+
 TEST(SpecialEffectsDialog, LoadCarriesTheEffectOverIntoItsList) {
   struct Case { List list; int before, after; bool checkEnabled; };
   for (const Case& c : {Case{List::kFast, 45, 0, false}, Case{List::kFast, 62, 30, true},

@@ -39,6 +39,10 @@ TEST(ExplodeWindow, DrawsThenLeavesNothingBehind) {
     EXPECT_EQ(visible, 0) << steps;
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
   }
+  // Only a hand-edited settings file holds more than the most steps.
+  QDialog dialog;
+  dialog.setGeometry(100, 100, 200, 120);
+  EXPECT_EQ(ExplodeWindow(dialog, 30000), kMaxExplodeSteps);
   QWidget window;
   window.setGeometry(50, 50, 120, 80);
   ShowExploding(window, 20);
