@@ -75,6 +75,7 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
     bar->setObjectName(name);
     bar->setRange(1, max);
     bar->setPageStep(max >= 50 ? 5 : 1);
+    TakeKeyboardFocus(bar);
     bar->setMinimumWidth(120);
     value = new QLabel(frame);
     value->setObjectName(name == std::string("hscSize") ? "lblSize" : "lblDelay");
