@@ -59,7 +59,6 @@ struct DeviceGrid {
   int deviceWidth = 0;
   int deviceHeight = 0;
 
-  bool Identity() const { return logicalWidth == deviceWidth && logicalHeight == deviceHeight; }
   int X(int x) const { return Edge(x, logicalWidth, deviceWidth); }
   int Y(int y) const { return Edge(y, logicalHeight, deviceHeight); }
 
