@@ -86,20 +86,23 @@ double PaintMicros(int effect, int w, int h) {
     PlayOnce(effect, w, h, settings, rnd);
     ++runs;
   } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(40));
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+             .count() /
          runs;
 }
 
 void PrintMarkdown() {
-  std::printf("Size Factor 1, Delay Factor 1; one wait unit = %lld us on a 72 x 100 card, and on "
-              "a larger card that unit times the effect's unit scale, so every effect takes its "
-              "72 x 100 time at every size. \"Paint\" is the painting cost of one run in memory "
-              "with the waits off, as a share of that time (on the screen, see "
-              "docs/effects-timing.md).\n\n",
-              static_cast<long long>(kWipeDelayUnit.count() / 1000));
-  std::printf("| No. | Caption | Family | Waits 72x100 | Units 72x100 | Seconds | Paint 72x100 "
-              "| Waits 144x214 | Unit scale 144x214 | Paint 144x214 |\n"
-              "|---|---|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "Size Factor 1, Delay Factor 1; one wait unit = %lld us on a 72 x 100 card, and on "
+      "a larger card that unit times the effect's unit scale, so every effect takes its "
+      "72 x 100 time at every size. \"Paint\" is the painting cost of one run in memory "
+      "with the waits off, as a share of that time (on the screen, see "
+      "docs/effects-timing.md).\n\n",
+      static_cast<long long>(kWipeDelayUnit.count() / 1000));
+  std::printf(
+      "| No. | Caption | Family | Waits 72x100 | Units 72x100 | Seconds | Paint 72x100 "
+      "| Waits 144x214 | Unit scale 144x214 | Paint 144x214 |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   double total = 0;
   int count = 0;
   EffectSettings settings;
@@ -112,7 +115,8 @@ void PrintMarkdown() {
     const double ps = PaintMicros(n, 72, 100), pl = PaintMicros(n, 144, 214);
     auto share = [&](double micros) {
       char buf[48];
-      std::snprintf(buf, sizeof buf, "%.0f us (%.1f%%)", micros, 100.0 * micros / 1e6 / Seconds(units));
+      std::snprintf(buf, sizeof buf, "%.0f us (%.1f%%)", micros,
+                    100.0 * micros / 1e6 / Seconds(units));
       return std::string(buf);
     };
     std::printf("| %d | \"%s\" | %s | %lld | %lld | %.3f | %s | %lld | %.3f | %s |\n", n,

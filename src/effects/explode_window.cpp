@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include <QCoreApplication>
-
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -62,10 +63,15 @@ std::vector<QRect> ExplodeRects(const QRect& window, int n) {
   return rects;
 }
 
-int ExplodeWindow(QWidget& window, int steps) {
+namespace {
+
+// Draws the animation and returns the overlay still showing its last rectangle (the window's
+// full outline), or nothing when no rectangle was drawn. `drawn` receives the count.
+std::unique_ptr<ExplodeOverlay> Explode(QWidget& window, int steps, int& drawn) {
+  drawn = 0;
   const QRect area = window.frameGeometry();
   const std::vector<QRect> rects = ExplodeRects(area, std::min(steps, kMaxExplodeSteps));
-  if (rects.empty() || area.isEmpty()) return 0;
+  if (rects.empty() || area.isEmpty()) return nullptr;
 
   // A menu that has just closed leaves its picture on the screen until the window beneath it
   // has repainted: let that happen first, or the picture of the screen beneath would keep it.
@@ -76,7 +82,8 @@ int ExplodeWindow(QWidget& window, int steps) {
     }
     SyncDisplay();
   }
-  ExplodeOverlay overlay(area);
+  auto owned = std::make_unique<ExplodeOverlay>(area);
+  ExplodeOverlay& overlay = *owned;
   QScreen* screen = QGuiApplication::screenAt(area.center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   QPixmap beneath;
@@ -122,20 +129,66 @@ int ExplodeWindow(QWidget& window, int steps) {
     WaitUntil(start + kExplodeStepTime * step);
   }
   p.end();
-  overlay.hide();
-  FlushDisplay();
-  return static_cast<int>(rects.size());
+  drawn = static_cast<int>(rects.size());
+  return owned;
+}
+
+// Keeps the overlay's last picture on the screen until the window itself has been shown, then
+// removes it, so the screen beneath never shows through between the last rectangle and the
+// window. Belongs to the window: a window never shown takes the overlay with it.
+class OverlayHandOver : public QObject {
+ public:
+  OverlayHandOver(std::unique_ptr<ExplodeOverlay> overlay, QWidget& window)
+      : QObject(&window), overlay_(std::move(overlay)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !leaving_) {
+      leaving_ = true;
+      // Time for the window system to map the window and the window to paint.
+      QTimer::singleShot(kHandOverDelay, this, [this] {
+        overlay_.reset();
+        FlushDisplay();
+      });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kHandOverDelay{40};
+  std::unique_ptr<ExplodeOverlay> overlay_;
+  bool leaving_ = false;
+};
+
+void ExplodeAndHandOver(QWidget& window, int steps) {
+  int drawn = 0;
+  std::unique_ptr<ExplodeOverlay> overlay = Explode(window, steps, drawn);
+  if (overlay) new OverlayHandOver(std::move(overlay), window);
+}
+
+}  // namespace
+
+int ExplodeWindow(QWidget& window, int steps) {
+  int drawn = 0;
+  std::unique_ptr<ExplodeOverlay> overlay = Explode(window, steps, drawn);
+  if (overlay) {
+    overlay->hide();
+    FlushDisplay();
+  }
+  return drawn;
 }
 
 int ExecExploding(QDialog& dialog, int steps) {
   dialog.ensurePolished();
-  ExplodeWindow(dialog, steps);
+  ExplodeAndHandOver(dialog, steps);
   return dialog.exec();
 }
 
 void ShowExploding(QWidget& window, int steps) {
   window.ensurePolished();
-  ExplodeWindow(window, steps);
+  ExplodeAndHandOver(window, steps);
   window.show();
 }
 

@@ -29,7 +29,8 @@ std::vector<QRect> ExplodeRects(const QRect& window, int n);
 // Returns the number of rectangles drawn (at most kMaxExplodeSteps).
 int ExplodeWindow(QWidget& window, int steps);
 
-// What every dialog does when it opens: the animation, then the dialog (modal, or shown).
+// What every dialog does when it opens: the animation, then the dialog (modal, or shown). The
+// last rectangle stays on the screen until the dialog has been shown in its place.
 int ExecExploding(QDialog& dialog, int steps);
 void ShowExploding(QWidget& window, int steps);
 

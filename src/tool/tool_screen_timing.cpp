@@ -63,10 +63,10 @@ Timing TimeEffect(WipeView& card, const QImage& back, const QImage& face, int ef
   settings.WipeNo = static_cast<int16_t>(effect);
   DealWipeState deal;
   Timing t;
-  t.nominal = std::chrono::duration<double>(
-                  kWipeDelayUnit * WipeUnits(effect, kReferenceCardWidth, kReferenceCardHeight,
-                                             settings))
-                  .count();
+  t.nominal =
+      std::chrono::duration<double>(
+          kWipeDelayUnit * WipeUnits(effect, kReferenceCardWidth, kReferenceCardHeight, settings))
+          .count();
   const double cpu = ProcessCpuSeconds();
   const auto start = Clock::now();
   ShowWithEffect(face, card, settings, deal, rnd);
@@ -128,12 +128,12 @@ int ScreenTiming(const std::vector<std::string>& args) {
     for (int n = 1; n <= 61; ++n)
       if (HasWipeRoutine(n)) effects.push_back(n);
 
-  std::printf("Size Factor %d, Delay Factor %d, device-pixel ratio %g; each effect painted on a "
-              "shown window of the "
-              "display at each layout's card size: the effect's wall-clock time in ms "
-              "(completing copy and last showing included), its deviation from the nominal "
-              "time, and the program's processor time as a share of it.\n\n",
-              sizeFactor, delayFactor, app.devicePixelRatio());
+  std::printf(
+      "Size Factor %d, Delay Factor %d, device-pixel ratio %g; each effect painted on a shown "
+      "window of the display at each layout's card size: the effect's wall-clock time in ms "
+      "(completing copy and last showing included), its deviation from the nominal "
+      "time, and the program's processor time as a share of it.\n\n",
+      sizeFactor, delayFactor, app.devicePixelRatio());
   std::printf("| No. | Caption | Nominal ms |");
   for (const CardSize& c : kLayoutCards) std::printf(" %dx%d |", c.w, c.h);
   std::printf("\n|---|---|---|");
@@ -182,8 +182,8 @@ int ScreenTiming(const std::vector<std::string>& args) {
       s.nominal += t.nominal;
       s.within += std::abs(dev) <= 0.10 || std::abs(t.seconds - t.nominal) < 0.002;
       char cell[64];
-      std::snprintf(cell, sizeof cell, " %.1f (%+.1f%%) cpu %.0f%% |", 1000 * t.seconds,
-                    100 * dev, 100 * t.cpuShare());
+      std::snprintf(cell, sizeof cell, " %.1f (%+.1f%%) cpu %.0f%% |", 1000 * t.seconds, 100 * dev,
+                    100 * t.cpuShare());
       row += cell;
     }
     std::printf("| %d | \"%s\" | %.1f |%s\n", n, WipeCaption(n).c_str(), 1000 * nominal,
@@ -191,9 +191,10 @@ int ScreenTiming(const std::vector<std::string>& args) {
     std::fflush(stdout);
   }
 
-  std::printf("\n| Card size | Effects within 10 %% (or 2 ms) | Worst deviation | All effects: "
-              "seconds (nominal) | Processor time / duration: all, worst effect |\n"
-              "|---|---|---|---|---|\n");
+  std::printf(
+      "\n| Card size | Effects within 10 %% (or 2 ms) | Worst deviation | All effects: "
+      "seconds (nominal) | Processor time / duration: all, worst effect |\n"
+      "|---|---|---|---|---|\n");
   for (size_t i = 0; i < kLayoutCards.size(); ++i) {
     const Summary& s = summary[i];
     std::printf("| %dx%d | %d of %zu | %.1f %% | %.2f (%.2f) | %.0f %%, %.0f %% |\n",
@@ -202,8 +203,9 @@ int ScreenTiming(const std::vector<std::string>& args) {
                 100 * s.worstCpu);
   }
 
-  std::printf("\n| Exploding window | Seconds (nominal) | Processor time / duration |\n"
-              "|---|---|---|\n");
+  std::printf(
+      "\n| Exploding window | Seconds (nominal) | Processor time / duration |\n"
+      "|---|---|---|\n");
   for (int steps : {200, 2000}) {
     const Timing t = TimeExplode(steps);
     std::printf("| %d steps, 380 x 160 | %.3f (%.3f) | %.0f %% |\n", steps, t.seconds, t.nominal,
