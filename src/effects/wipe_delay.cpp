@@ -23,18 +23,18 @@ void SleepUntil(Clock::time_point until) {
 
 WipePacer::WipePacer(std::chrono::nanoseconds unit, Push push)
     : unit_(unit), push_(std::move(push)), instant_(InstantWaits()), due_(Clock::now()),
-      lastPush_(due_) {}
+      last_push_(due_) {}
 
 void WipePacer::PushNow(Clock::time_point now) {
   if (push_) push_();
-  lastPush_ = now;
+  last_push_ = now;
 }
 
 void WipePacer::Wait(int32_t units) {
   if (units > 0) due_ += unit_ * units;
   if (instant_) {
     const auto now = Clock::now();
-    if (now - lastPush_ >= kPushInterval) PushNow(now);
+    if (now - last_push_ >= kPushInterval) PushNow(now);
     return;
   }
   const auto now = Clock::now();
@@ -43,8 +43,8 @@ void WipePacer::Wait(int32_t units) {
     SleepUntil(due_);
     // What was pushed has been on the screen through the sleep: the next push is due a push
     // interval after the wake-up, not at once.
-    lastPush_ = Clock::now();
-  } else if (now - lastPush_ >= kPushInterval) {
+    last_push_ = Clock::now();
+  } else if (now - last_push_ >= kPushInterval) {
     PushNow(now);
   }
 }
