@@ -36,6 +36,10 @@ struct Stakes {
   int64_t RowPay(GameId game, int row) const;
 };
 
+// What each paying row pays at some stakes: pay[r] for r = 1..N, pay[0] = 0.
+using RowPays = std::array<int64_t, kMaxPayoutRows + 1>;
+RowPays PaysAt(GameId game, const Stakes& stakes);
+
 struct HoldValue {
   uint8_t held = 0;    // bit i: position i is held
   double value = 0;    // expected win in dollars at the stakes
@@ -53,8 +57,13 @@ inline int HeldCount(uint8_t held) { return __builtin_popcount(held); }
 HoldValues RankHolds(const StrategyTables& tables, const FiveCards& hand, const Stakes& stakes,
                      std::span<const CardCode> dead = {});
 
-// The value of the best hold alone (the single draw, no dead cards).
-double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const Stakes& stakes);
+// The value of the best hold alone.
+double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const Stakes& stakes,
+                     std::span<const CardCode> dead = {});
+
+// The same for the single draw, the hand given as its five sorted card indices (CardIndex);
+// no checks, for loops over many hands.
+double BestHoldValue(const StrategyTables& tables, const int* sorted, const RowPays& pay);
 
 // The first draw of Double Draw at one stake: the value of a hold is the average, over its
 // completions, of the value of the best second-draw hold of the resulting hand. To keep that
@@ -74,10 +83,16 @@ class DoubleDrawTable {
   HoldValues RankHolds(const FiveCards& hand) const;
   // The value of the best first-draw hold.
   double BestValue(const FiveCards& hand) const;
+  // The same, the hand given as its five sorted card indices; no checks.
+  double BestValue(const int* sorted) const;
 
  private:
   DoubleDrawTable() = default;
   friend class DoubleDrawBuilder;
+
+  // g[T] for each subset T of the hand: the best second-draw values summed over the hands that
+  // hold T and none of the hand's other cards.
+  void FirstDrawSums(const int* sorted, double* g) const;
 
   std::shared_ptr<const StrategyTables> tables_;
   Stakes stakes_;

@@ -48,6 +48,9 @@ class StrategyTables {
   // out[0] left alone.
   void Counts(int k, int32_t index, int64_t* out) const;
 
+  // The sum of count x pay[row] over the rows 1..rows() of one set of k cards (k = 0..5).
+  int64_t Weighted(int k, int32_t index, const int64_t* pay) const;
+
   // The memory the tables hold, in bytes.
   size_t MemoryBytes() const;
 
