@@ -138,16 +138,44 @@ HoldValues RankHolds(const StrategyTables& tables, const FiveCards& hand, const 
   return values;
 }
 
-double BestHoldValue(const StrategyTables& tables, const int* sorted, const RowPays& pay) {
-  CardSet set;
-  set.size = 5;
-  std::copy(sorted, sorted + 5, set.card);
+WinSums::WinSums(const StrategyTables& tables, const Stakes& stakes, int threads)
+    : tables_(tables), pay_(PaysAt(tables.game(), stakes)) {
+  const int deck = tables.deck_size(), workers = WorkerCount(threads);
+  for (int k = 0; k <= 4; ++k) {
+    std::vector<int64_t>& sums = sums_[k];
+    sums.resize(C(deck, k));
+    constexpr int64_t kChunk = 4096;
+    const int64_t size = static_cast<int64_t>(sums.size());
+    ParallelFor((size + kChunk - 1) / kChunk, k == 4 ? workers : 1, [&](int, int64_t chunk) {
+      const int64_t last = std::min(size, (chunk + 1) * kChunk);
+      for (int64_t i = chunk * kChunk; i < last; ++i) {
+        sums[i] = tables.Weighted(k, static_cast<int32_t>(i), pay_.data());
+      }
+    });
+  }
+  for (int k = 0; k <= 5; ++k) per_completion_[k] = 1.0 / C(deck - 5, 5 - k);
+}
+
+double WinSums::BestHoldValue(const int* sorted) const {
+  int32_t index[32];
   int64_t g[32];
-  HoldSums(tables, set, pay, g);
-  const int left = tables.deck_size() - 5;
+  index[0] = 0;
+  g[0] = sums_[0][0];
+  for (uint32_t t = 1; t < 32; ++t) {
+    const int k = __builtin_popcount(t);
+    const int top = 31 - __builtin_clz(t);
+    index[t] = index[t ^ (1u << top)] + static_cast<int32_t>(C(sorted[top], k));
+    g[t] = k == 5 ? pay_[tables_.HandRow(index[t])] : sums_[k][index[t]];
+  }
+  for (int i = 0; i < 5; ++i) {
+    const uint32_t bit = 1u << i;
+    for (uint32_t t = 0; t < 32; ++t) {
+      if (!(t & bit)) g[t] -= g[t | bit];
+    }
+  }
   double best = 0;
-  for (uint32_t held = 0; held < 32; ++held) {
-    best = std::max(best, static_cast<double>(g[held]) / C(left, 5 - __builtin_popcount(held)));
+  for (uint32_t t = 0; t < 32; ++t) {
+    best = std::max(best, static_cast<double>(g[t]) * per_completion_[__builtin_popcount(t)]);
   }
   return best;
 }
@@ -165,34 +193,48 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
 class DoubleDrawBuilder {
  public:
   static std::shared_ptr<const DoubleDrawTable> Build(std::shared_ptr<const StrategyTables> tables,
-                                                      const Stakes& stakes, int threads) {
+                                                      const Stakes& stakes, int threads,
+                                                      double* deal_sum) {
     const int workers = WorkerCount(threads);
     std::shared_ptr<DoubleDrawTable> dd(new DoubleDrawTable);
     dd->tables_ = tables;
     dd->stakes_ = stakes;
     const int deck = tables->deck_size();
-    const RowPays pay = PaysAt(tables->game(), stakes);
     // The best single-draw value of every hand, from one hand of each suit class.
     std::vector<double> best(C(deck, 5));
     const SuitSymmetry symmetry(tables->game(), deck);
-    symmetry.ForEachClass(workers, [&](int, const int* cards, int32_t, int) {
-      const double value = BestHoldValue(*tables, cards, pay);
-      symmetry.ForEachImage(cards, [&](int32_t index) { best[index] = value; });
-    });
+    {
+      const WinSums wins(*tables, stakes, workers);
+      symmetry.ForEachClass(workers, [&](int, const int* cards, int32_t, int) {
+        const double value = wins.BestHoldValue(cards);
+        symmetry.ForEachImage(cards, [&](int32_t index) { best[index] = value; });
+      });
+    }
     card_sets::SumLevel(4, deck, 1, best, dd->sums_[4], workers);
-    best = {};
-    for (int k = 3; k >= 0; --k) card_sets::SumLevel(k, deck, 1, dd->sums_[k + 1], dd->sums_[k], workers);
+    for (int k = 3; k >= 0; --k) {
+      card_sets::SumLevel(k, deck, 1, dd->sums_[k + 1], dd->sums_[k], workers);
+    }
+    if (deal_sum) {
+      std::vector<double> sums(workers, 0.0);
+      symmetry.ForEachClass(workers, [&](int worker, const int* cards, int32_t index, int weight) {
+        double g[32];
+        dd->FirstDrawSums(cards, best[index], g);
+        sums[worker] += weight * dd->BestFromSums(g);
+      });
+      *deal_sum = 0;
+      for (double s : sums) *deal_sum += s;
+    }
     return dd;
   }
 };
 
 std::shared_ptr<const DoubleDrawTable> DoubleDrawTable::Build(
-    std::shared_ptr<const StrategyTables> tables, const Stakes& stakes, int threads) {
-  return DoubleDrawBuilder::Build(std::move(tables), stakes, threads);
+    std::shared_ptr<const StrategyTables> tables, const Stakes& stakes, int threads,
+    double* deal_sum) {
+  return DoubleDrawBuilder::Build(std::move(tables), stakes, threads, deal_sum);
 }
 
-void DoubleDrawTable::FirstDrawSums(const int* sorted, double* g) const {
-  const RowPays pay = PaysAt(tables_->game(), stakes_);
+void DoubleDrawTable::FirstDrawSums(const int* sorted, double second, double* g) const {
   int32_t index[32];
   index[0] = 0;
   g[0] = sums_[0][0];
@@ -200,7 +242,7 @@ void DoubleDrawTable::FirstDrawSums(const int* sorted, double* g) const {
     const int k = __builtin_popcount(t);
     const int top = 31 - __builtin_clz(t);
     index[t] = index[t ^ (1u << top)] + static_cast<int32_t>(C(sorted[top], k));
-    g[t] = k == 5 ? BestHoldValue(*tables_, sorted, pay) : sums_[k][index[t]];
+    g[t] = k == 5 ? second : sums_[k][index[t]];
   }
   for (int i = 0; i < 5; ++i) {
     const uint32_t bit = 1u << i;
@@ -210,10 +252,19 @@ void DoubleDrawTable::FirstDrawSums(const int* sorted, double* g) const {
   }
 }
 
+double DoubleDrawTable::BestFromSums(const double* g) const {
+  const int left = tables_->deck_size() - 5;
+  double best = 0;
+  for (uint32_t t = 0; t < 32; ++t) {
+    best = std::max(best, g[t] / C(left, 5 - __builtin_popcount(t)));
+  }
+  return best;
+}
+
 HoldValues DoubleDrawTable::RankHolds(const FiveCards& hand) const {
   const CardSet set = SortedCards(*tables_, hand, {});
   double g[32];
-  FirstDrawSums(set.card, g);
+  FirstDrawSums(set.card, ::tarvolin::BestHoldValue(*tables_, hand, stakes_), g);
   const int left = tables_->deck_size() - 5;
   HoldValues values;
   for (int held = 0; held < 32; ++held) {
@@ -228,19 +279,11 @@ HoldValues DoubleDrawTable::RankHolds(const FiveCards& hand) const {
   return values;
 }
 
-double DoubleDrawTable::BestValue(const int* sorted) const {
-  double g[32];
-  FirstDrawSums(sorted, g);
-  const int left = tables_->deck_size() - 5;
-  double best = 0;
-  for (uint32_t t = 0; t < 32; ++t) {
-    best = std::max(best, g[t] / C(left, 5 - __builtin_popcount(t)));
-  }
-  return best;
-}
-
 double DoubleDrawTable::BestValue(const FiveCards& hand) const {
-  return BestValue(SortedCards(*tables_, hand, {}).card);
+  const CardSet set = SortedCards(*tables_, hand, {});
+  double g[32];
+  FirstDrawSums(set.card, ::tarvolin::BestHoldValue(*tables_, hand, stakes_), g);
+  return BestFromSums(g);
 }
 
 double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand,

@@ -61,9 +61,22 @@ HoldValues RankHolds(const StrategyTables& tables, const FiveCards& hand, const 
 double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const Stakes& stakes,
                      std::span<const CardCode> dead = {});
 
-// The same for the single draw, the hand given as its five sorted card indices (CardIndex);
-// no checks, for loops over many hands.
-double BestHoldValue(const StrategyTables& tables, const int* sorted, const RowPays& pay);
+// The win summed over every hand that holds each set of 0 to 4 cards, at one stake: what valuing
+// many hands at the same stake reads (a few megabytes; built in a few milliseconds).
+class WinSums {
+ public:
+  WinSums(const StrategyTables& tables, const Stakes& stakes, int threads = 0);
+
+  // The value of the best single-draw hold of the hand of five sorted card indices (CardIndex);
+  // no checks, for loops over many hands.
+  double BestHoldValue(const int* sorted) const;
+
+ private:
+  const StrategyTables& tables_;
+  RowPays pay_;
+  std::array<std::vector<int64_t>, 5> sums_;
+  double per_completion_[6];  // 1 / completions of a hold of k cards
+};
 
 // The first draw of Double Draw at one stake: the value of a hold is the average, over its
 // completions, of the value of the best second-draw hold of the resulting hand. To keep that
@@ -73,8 +86,11 @@ double BestHoldValue(const StrategyTables& tables, const int* sorted, const RowP
 // one hand then take about a microsecond.
 class DoubleDrawTable {
  public:
+  // `deal_sum`, when given, receives the best first-draw value summed over every deal of the
+  // deck (what the machine's return needs, at little extra cost while building).
   static std::shared_ptr<const DoubleDrawTable> Build(std::shared_ptr<const StrategyTables> tables,
-                                                      const Stakes& stakes, int threads = 0);
+                                                      const Stakes& stakes, int threads = 0,
+                                                      double* deal_sum = nullptr);
 
   const StrategyTables& tables() const { return *tables_; }
   const Stakes& stakes() const { return stakes_; }
@@ -83,16 +99,16 @@ class DoubleDrawTable {
   HoldValues RankHolds(const FiveCards& hand) const;
   // The value of the best first-draw hold.
   double BestValue(const FiveCards& hand) const;
-  // The same, the hand given as its five sorted card indices; no checks.
-  double BestValue(const int* sorted) const;
 
  private:
   DoubleDrawTable() = default;
   friend class DoubleDrawBuilder;
 
   // g[T] for each subset T of the hand: the best second-draw values summed over the hands that
-  // hold T and none of the hand's other cards.
-  void FirstDrawSums(const int* sorted, double* g) const;
+  // hold T and none of the hand's other cards; `second` is the best second-draw value of the
+  // hand itself.
+  void FirstDrawSums(const int* sorted, double second, double* g) const;
+  double BestFromSums(const double* g) const;
 
   std::shared_ptr<const StrategyTables> tables_;
   Stakes stakes_;

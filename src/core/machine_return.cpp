@@ -13,21 +13,18 @@ namespace tarvolin {
 double MachineReturn(std::shared_ptr<const StrategyTables> tables, const Stakes& stakes,
                      bool double_draw, int threads) {
   const int workers = WorkerCount(threads);
-  const SuitSymmetry symmetry(tables->game(), tables->deck_size());
-  std::vector<double> sums(workers, 0.0);
-  if (double_draw) {
-    const auto dd = DoubleDrawTable::Build(tables, stakes, workers);
-    symmetry.ForEachClass(workers, [&](int worker, const int* cards, int32_t, int weight) {
-      sums[worker] += weight * dd->BestValue(cards);
-    });
-  } else {
-    const RowPays pay = PaysAt(tables->game(), stakes);
-    symmetry.ForEachClass(workers, [&](int worker, const int* cards, int32_t, int weight) {
-      sums[worker] += weight * BestHoldValue(*tables, cards, pay);
-    });
-  }
   double total = 0;
-  for (double s : sums) total += s;
+  if (double_draw) {
+    DoubleDrawTable::Build(tables, stakes, workers, &total);
+  } else {
+    const SuitSymmetry symmetry(tables->game(), tables->deck_size());
+    const WinSums wins(*tables, stakes, workers);
+    std::vector<double> sums(workers, 0.0);
+    symmetry.ForEachClass(workers, [&](int worker, const int* cards, int32_t, int weight) {
+      sums[worker] += weight * wins.BestHoldValue(cards);
+    });
+    for (double s : sums) total += s;
+  }
   return total / card_sets::C(tables->deck_size(), 5) / stakes.bet;
 }
 

@@ -4,7 +4,8 @@
 // The evaluator looks at suits only to compare them, except that the wild cards of One-Eyed
 // Jacks (jacks of spades and hearts) and One-Eyed King (king of diamonds) single out suits; so
 // suits may be exchanged freely except that One-Eyed Jacks keeps {spades, hearts} and {diamonds,
-// clubs} apart and One-Eyed King keeps diamonds in place. The jokers of Jokers Wild are alike.
+// clubs} apart and One-Eyed King keeps diamonds in place. Two wild cards without a suit of
+// their own are alike whatever the other cards: the jokers of Jokers Wild, the one-eyed jacks.
 #pragma once
 
 #include <algorithm>
@@ -38,13 +39,14 @@ class SuitSymmetry {
   int deck_;
   std::array<int, 4> suit_class_{};  // suits of one class may be exchanged
   std::vector<std::array<int, 4>> permutations_;  // every exchange of suits allowed
-  bool jokers_alike_ = false;
+  int alike_[2] = {-1, -1};                       // two wild cards that may be exchanged
 };
 
 inline SuitSymmetry::SuitSymmetry(GameId game, int deck_size) : deck_(deck_size) {
   if (game == kOneEyedJacks) suit_class_ = {0, 1, 1, 0};
   if (game == kOneEyedKing) suit_class_ = {0, 1, 0, 0};
-  jokers_alike_ = deck_size == 54;
+  if (deck_size == 54) alike_[0] = 52, alike_[1] = 53;
+  if (game == kOneEyedJacks) alike_[0] = 10, alike_[1] = 49;  // the jacks of spades and hearts
   std::array<int, 4> p = {0, 1, 2, 3};
   do {
     bool keeps = true;
@@ -63,11 +65,13 @@ void SuitSymmetry::ForEachClass(int workers, Fn&& fn) const {
     int32_t index = card_sets::FirstSetWithTop(s, 5, top);
     for (int64_t n = C(top, 4); n > 0; --n, ++index, card_sets::NextSet(s, 5)) {
       uint32_t mask[4] = {0, 0, 0, 0};
-      int jokers = 0;  // bit 0: the first joker, bit 1: the second
+      int alike = 0;  // bit 0: the first of the two alike wild cards, bit 1: the second
       for (int i = 0; i < 5; ++i) {
-        if (s[i] >= 52) {
-          jokers |= 1 << (s[i] - 52);
-        } else {
+        if (s[i] == alike_[0]) {
+          alike |= 1;
+        } else if (s[i] == alike_[1]) {
+          alike |= 2;
+        } else if (s[i] < 52) {
           mask[s[i] / 13] |= 1u << (s[i] % 13);
         }
       }
@@ -94,10 +98,8 @@ void SuitSymmetry::ForEachClass(int workers, Fn&& fn) const {
         }
       }
       int weight = group / stabiliser;
-      if (jokers_alike_) {
-        if (jokers == 2) continue;
-        if (jokers == 1) weight *= 2;
-      }
+      if (alike == 2) continue;
+      if (alike == 1) weight *= 2;
       fn(worker, static_cast<const int*>(s), index, weight);
     }
   });
@@ -105,12 +107,14 @@ void SuitSymmetry::ForEachClass(int workers, Fn&& fn) const {
 
 template <typename Fn>
 void SuitSymmetry::ForEachImage(const int* cards, Fn&& fn) const {
-  for (int swap = 0; swap < (jokers_alike_ ? 2 : 1); ++swap) {
+  for (int swap = 0; swap < (alike_[0] >= 0 ? 2 : 1); ++swap) {
     for (const std::array<int, 4>& p : permutations_) {
       int image[5];
       for (int i = 0; i < 5; ++i) {
-        const int c = cards[i];
-        image[i] = c >= 52 ? (swap ? 105 - c : c) : 13 * p[c / 13] + c % 13;
+        int c = cards[i];
+        if (c < 52) c = 13 * p[c / 13] + c % 13;
+        if (swap && (c == alike_[0] || c == alike_[1])) c = alike_[0] + alike_[1] - c;
+        image[i] = c;
       }
       std::sort(image, image + 5);
       int64_t index = 0;

@@ -228,7 +228,7 @@ TEST(Strategy, ReturnOverClassesEqualsReturnOverEveryHand) {
     const auto tables = GameTables(game);
     Stakes stakes;
     stakes.bet = 2;
-    const RowPays pay = PaysAt(game, stakes);
+    const WinSums wins(*tables, stakes);
     const int deck = tables->deck_size();
     const int workers = WorkerCount(0);
     std::vector<double> sums(workers, 0.0);
@@ -237,7 +237,7 @@ TEST(Strategy, ReturnOverClassesEqualsReturnOverEveryHand) {
       const int top = deck - 1 - static_cast<int>(item);
       card_sets::FirstSetWithTop(s, 5, top);
       for (int64_t n = card_sets::C(top, 4); n > 0; --n, card_sets::NextSet(s, 5)) {
-        sums[worker] += BestHoldValue(*tables, s, pay);
+        sums[worker] += wins.BestHoldValue(s);
       }
     });
     double total = 0;
