@@ -23,3 +23,11 @@ add_test(NAME tool.analyse_stdin_bad_line
                  $<TARGET_FILE:tarvolin-tool>)
 set_tests_properties(tool.analyse_stdin_bad_line PROPERTIES
   PASS_REGULAR_EXPRESSION "line 3: the same card twice: 'JS'\n.*exit 2")
+# The audit command prints ten card codes a round, one round a line.
+# (CMake's regular expressions have no counted repeats, so the ten codes are spelt out.)
+set(code "[1-9][0-9]?")
+set(round "${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code}\n")
+add_test(NAME tool.deals COMMAND tarvolin-tool deals --game 8 --count 2)
+set_tests_properties(tool.deals PROPERTIES PASS_REGULAR_EXPRESSION "^${round}${round}$")
+add_test(NAME tool.deals_bad_count COMMAND tarvolin-tool deals --game 1 --count -3)
+set_tests_properties(tool.deals_bad_count PROPERTIES WILL_FAIL TRUE)
