@@ -59,6 +59,7 @@ void MainWindow::BuildMenus() {
     Run([this] { game_->ToggleJackpot(); });
     Item("mnuJackpot")->setChecked(game_->options().jackpot);
   }));
+  AddItem(payout, "mnuMachineReturn", "&Machine Return...", [this] { MachineReturnCommand(); });
 
   QMenu* sound = top("mnu_Sound", "&Sound", 230);
   checkable(AddItem(sound, "mnu_None", "None", [this] {
@@ -127,6 +128,11 @@ void MainWindow::BuildMenus() {
     ApplyGameOptionsToMenu();
   }));
   checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this] { ApplyGameOptionsToMenu(); }));
+  separator(options, "mnuSepStrategy");
+  checkable(AddItem(options, "mnuShowBestHold", "Show &Best Hold", [this] { ShowBestHoldCommand(); }));
+  AddItem(options, "mnuHint", "&Hint...", [this] { HintCommand(); });
+  Item("mnuHint")->setShortcuts({QKeySequence("?"), QKeySequence(Qt::Key_F2)});
+  checkable(AddItem(options, "mnuTrainer", "&Trainer", [this] { TrainerCommand(); }));
   separator(options, "mnuSepC");
   checkable(AddItem(options, "mnuTurnOffWarning", "Turn Off Colors Warning", [this] {
     options_.ColorsWarningOff = Item("mnuTurnOffWarning")->isChecked();

@@ -146,6 +146,7 @@ bool MainWindow::Load(SplashWindow* splash) {
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
     ApplyGameOptionsToMenu();
+    LoadStrategySettings();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();

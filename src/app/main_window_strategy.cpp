@@ -1,0 +1,198 @@
+// The strategy advisor in the window: the best hold's marks, the hint window, the trainer's line
+// and the machine's return. The game knowledge is the core's (strategy_advice.h); the window
+// asks, waits for the worker when it must, and shows the answers.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/strategy_advisor.h"
+#include "dialogs/hint_window.h"
+#include "dialogs/machine_return_dialog.h"
+#include "options/settings.h"
+#include "platform/ini_file.h"
+
+namespace tarvolin {
+namespace {
+
+constexpr const char* kSection = "Strategy";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Switches are written as the other settings' flags are ("-1" on, "0" off); "1" reads as on too.
+bool ReadSwitch(const std::string& key, const std::string& ini) {
+  const int v = ReadIniInt(kSection, key, ini);
+  return v == -1 || v == 1;
+}
+
+void WriteSwitch(const std::string& key, bool on, const std::string& ini) {
+  WriteIniString(kSection, key, FlagText(on), ini);
+}
+
+}  // namespace
+
+void MainWindow::BuildStrategyControls() {
+  advisor_ = new StrategyAdvisor(this);
+  connect(advisor_, &StrategyAdvisor::Valued, this,
+          [this](const HoldDecision& d, const HoldValues& v) { OnValued(d, v); });
+  for (int i = 1; i <= kPositions; ++i) {
+    Position& p = pos_[i];
+    p.best = new QLabel("BEST", p.panel);
+    p.best->setObjectName(Q("lbl_Best_" + std::to_string(i)));
+    p.best->setAlignment(Qt::AlignCenter);
+    p.best->setToolTip("This card belongs to the best hold.");
+    p.best->setStyleSheet(
+        "QLabel { background: rgba(255, 200, 0, 230); color: black; font-weight: bold; "
+        "border: 1px solid black; }");
+    p.best->hide();
+  }
+  trainer_line_ = new QLabel(table_);
+  trainer_line_->setObjectName("lbl_Trainer");
+  trainer_line_->setAlignment(Qt::AlignCenter);
+  trainer_line_->setToolTip("The trainer: the best hold of the last draw when yours was worse.");
+  trainer_line_->hide();
+}
+
+void MainWindow::LoadStrategySettings() {
+  Item("mnuShowBestHold")->setChecked(ReadSwitch("ShowBestHold", ini_path_));
+  Item("mnuTrainer")->setChecked(ReadSwitch("Trainer", ini_path_));
+  // The hint window opens beside the table once the table has its place on the screen.
+  if (ReadSwitch("Hint", ini_path_)) QTimer::singleShot(0, this, [this] { HintCommand(); });
+  if (StrategyWanted()) advisor_->Prepare(game_->game_id());
+}
+
+bool MainWindow::StrategyWanted() const {
+  return Item("mnuShowBestHold")->isChecked() || Item("mnuTrainer")->isChecked() ||
+         (hint_ && hint_->isVisible());
+}
+
+void MainWindow::ShowBestHoldCommand() {
+  WriteSwitch("ShowBestHold", Item("mnuShowBestHold")->isChecked(), ini_path_);
+  FollowStrategy();
+}
+
+void MainWindow::TrainerCommand() {
+  WriteSwitch("Trainer", Item("mnuTrainer")->isChecked(), ini_path_);
+  FollowStrategy();
+}
+
+void MainWindow::HintCommand() {
+  if (!hint_) {
+    hint_ = new HintWindow(this);
+    // Beside the table, on the side where the screen has room.
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (screen() && at.x() + hint_->width() > screen()->availableGeometry().right()) {
+      at = frameGeometry().topLeft() - QPoint(hint_->width() + 8, 0);
+      at.setX(std::max(at.x(), screen()->availableGeometry().left()));
+    }
+    hint_->move(at);
+    connect(hint_, &QDialog::finished, this, [this] { WriteSwitch("Hint", false, ini_path_); });
+  }
+  hint_->show();
+  hint_->raise();
+  WriteSwitch("Hint", true, ini_path_);
+  FollowStrategy();
+}
+
+void MainWindow::MachineReturnCommand() {
+  if (!return_dialog_) return_dialog_ = new MachineReturnDialog(this);
+  return_dialog_->SetGame(game_->game_id(), game_->options().jackpot, game_->round().Jackpot);
+  return_dialog_->show();
+  return_dialog_->raise();
+}
+
+void MainWindow::FollowStrategy() {
+  if (!advisor_ || !loaded_) return;
+  // A new game counts its mistakes afresh.
+  if (game_->stats().HandsPlayed < hands_seen_) {
+    tally_ = {};
+    trainer_text_.clear();
+  }
+  hands_seen_ = game_->stats().HandsPlayed;
+  if (return_dialog_ && return_dialog_->isVisible()) {
+    return_dialog_->SetGame(game_->game_id(), game_->options().jackpot, game_->round().Jackpot);
+  }
+  const DecisionTracker::Event event = tracker_.Observe(*game_);
+  if (event.decision) {
+    values_.reset();
+    if (event.decision->stage != DrawStage::kSecondOfTwo) trainer_text_.clear();
+    if (StrategyWanted()) {
+      if (auto v = advisor_->Value(*event.decision)) values_ = v;
+    }
+  }
+  if (event.drawn_with && tracker_.current()) {
+    if (!values_ && Item("mnuTrainer")->isChecked()) {
+      // The values were still being worked out: judge the draw with what comes.
+      values_ = advisor_->Value(*tracker_.current());
+    }
+    if (values_ && Item("mnuTrainer")->isChecked()) {
+      tally_.Count(*values_, *event.drawn_with);
+      const std::string verdict =
+          TrainerVerdict(tracker_.current()->hand, *values_, *event.drawn_with);
+      if (!verdict.empty()) trainer_text_ += (trainer_text_.empty() ? "" : " | ") + verdict;
+    }
+  }
+  if (StrategyWanted() && tracker_.current() && !values_ && event.decision == std::nullopt &&
+      !game_->round().ReadyToDeal) {
+    // A switch turned on while a hand waits: value it now.
+    if (auto v = advisor_->Value(*tracker_.current())) values_ = v;
+  }
+  RenderStrategy();
+}
+
+void MainWindow::OnValued(const HoldDecision& decision, const HoldValues& values) {
+  if (!tracker_.current() || !(*tracker_.current() == decision)) return;
+  values_ = values;
+  RenderStrategy();
+}
+
+void MainWindow::RenderStrategy() {
+  const std::optional<HoldDecision>& d = tracker_.current();
+  // The cards wait for holds while the hold buttons take clicks.
+  const bool waiting = d && !game_->round().ReadyToDeal && game_->table().deal_enabled &&
+                       game_->table().pos[1].hold_enabled;
+  const bool marks = waiting && values_ && Item("mnuShowBestHold")->isChecked();
+  for (int i = 1; i <= kPositions; ++i) {
+    QLabel* best = pos_[i].best;
+    const bool on = marks && ((*values_)[0].held >> (i - 1) & 1);
+    if (on) {
+      const QSize panel = pos_[i].panel->size();
+      const int h = std::max(14, panel.height() / 6);
+      best->setGeometry(3, panel.height() - h - 3, panel.width() - 6, h);
+      QFont f = best->font();
+      f.setPixelSize(std::max(9, h * 2 / 3));
+      best->setFont(f);
+      best->raise();
+    }
+    best->setVisible(on);
+  }
+  if (hint_ && hint_->isVisible()) {
+    if (!waiting) hint_->ShowNoDecision();
+    else if (values_) hint_->ShowValues(*d, *values_);
+    else hint_->ShowComputing();
+  }
+  // The trainer's line shares the message row; the HELD marks of a second draw keep it hidden.
+  bool hand_labels = false;
+  for (int i = 1; i <= kPositions; ++i) hand_labels = hand_labels || pos_[i].hand->isVisible();
+  const bool line = Item("mnuTrainer")->isChecked() && !trainer_text_.empty() && !hand_labels;
+  if (line) {
+    // The machine's own word ("You Lose!") leads the line.
+    const std::string& said = game_->table().message;
+    trainer_line_->setGeometry(message_->geometry());
+    trainer_line_->setFont(message_->font());
+    trainer_line_->setPalette(message_->palette());
+    trainer_line_->setText(Q(said.empty() ? trainer_text_ : said + "   " + trainer_text_));
+    trainer_line_->raise();
+    message_->hide();
+  }
+  trainer_line_->setVisible(line);
+  QString stats_tip =
+      "Indicates the totals hands played and won, the total Double or Nothing tries played and "
+      "won, and the total time played for the current game.";
+  if (Item("mnuTrainer")->isChecked()) stats_tip += "\n" + Q(tally_.Text());
+  bottom_->setToolTip(stats_tip);
+}
+
+}  // namespace tarvolin
