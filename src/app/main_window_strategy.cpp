@@ -2,6 +2,7 @@
 // and the machine's return. The game knowledge is the core's (strategy_advice.h); the window
 // asks, waits for the worker when it must, and shows the answers.
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -129,9 +130,8 @@ void MainWindow::FollowStrategy() {
     }
     if (values_ && Item("mnuTrainer")->isChecked()) {
       tally_.Count(*values_, *event.drawn_with);
-      const std::string verdict =
-          TrainerVerdict(tracker_.current()->hand, *values_, *event.drawn_with);
-      if (!verdict.empty()) trainer_text_ += (trainer_text_.empty() ? "" : " | ") + verdict;
+      // The line speaks of the last draw only.
+      trainer_text_ = TrainerVerdict(tracker_.current()->hand, *values_, *event.drawn_with);
     }
   }
   if (StrategyWanted() && tracker_.current() && !values_ && event.decision == std::nullopt &&
@@ -172,6 +172,7 @@ void MainWindow::RenderStrategy() {
     if (!waiting) hint_->ShowNoDecision();
     else if (values_) hint_->ShowValues(*d, *values_);
     else hint_->ShowComputing();
+    hint_->ShowVerdict(Item("mnuTrainer")->isChecked() ? Q(trainer_text_) : QString());
   }
   // The trainer's line shares the message row; the HELD marks of a second draw keep it hidden.
   bool hand_labels = false;
@@ -180,10 +181,17 @@ void MainWindow::RenderStrategy() {
   if (line) {
     // The machine's own word ("You Lose!") leads the line.
     const std::string& said = game_->table().message;
+    const QString text = Q(said.empty() ? trainer_text_ : said + "   " + trainer_text_);
     trainer_line_->setGeometry(message_->geometry());
-    trainer_line_->setFont(message_->font());
     trainer_line_->setPalette(message_->palette());
-    trainer_line_->setText(Q(said.empty() ? trainer_text_ : said + "   " + trainer_text_));
+    // A long hold gets a smaller font rather than losing its ends.
+    QFont font = message_->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(text) > trainer_line_->width() - 4) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    trainer_line_->setFont(font);
+    trainer_line_->setText(text);
     trainer_line_->raise();
     message_->hide();
   }

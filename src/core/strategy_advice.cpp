@@ -19,6 +19,11 @@ std::string CardText(CardCode code) {
 bool WaitsForHolds(const PokerMachine& m) {
   if (m.round().ReadyToDeal || m.round().DoubleOrNothingPick) return false;
   if (!m.table().deal_enabled || !m.table().pos[1].hold_enabled) return false;
+  // Only a hand waiting for its draw has the Draw caption (the machine enables its controls on
+  // the way to paying a hand too).
+  if (m.table().deal_caption != "Draw" && m.table().deal_caption != "Draw #2") return false;
+  const std::string& hold = m.table().pos[1].hold_caption;
+  if (hold != "Hold" && hold != "Discard") return false;
   for (int p = 1; p <= kPositions; ++p) {
     if (m.hand().FaceDown[p] || m.hand().Cards[p] < 1) return false;
   }

@@ -44,6 +44,11 @@ HintWindow::HintWindow(QWidget* parent) : QDialog(parent) {
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(list_);
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName("lbl_HintVerdict");
+  verdict_->setWordWrap(true);
+  verdict_->hide();
+  layout->addWidget(verdict_);
   resize(300, 40 + list_->horizontalHeader()->sizeHint().height() +
                   kShown * list_->verticalHeader()->defaultSectionSize() + 30);
   ShowNoDecision();
@@ -69,6 +74,11 @@ void HintWindow::ShowComputing() {
 void HintWindow::ShowNoDecision() {
   heading_->setText("The best holds show here after each deal.");
   list_->clearContents();
+}
+
+void HintWindow::ShowVerdict(const QString& verdict) {
+  verdict_->setText("Last draw: " + verdict);
+  verdict_->setVisible(!verdict.isEmpty());
 }
 
 QStringList HintWindow::Rows() const {

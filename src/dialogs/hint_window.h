@@ -22,6 +22,8 @@ class HintWindow : public QDialog {
   void ShowComputing();
   // No hand waits for holds.
   void ShowNoDecision();
+  // The trainer's word on the last draw ("" for none).
+  void ShowVerdict(const QString& verdict);
 
   // What the window lists now, one "cards<TAB>value" a row (tests read it).
   QStringList Rows() const;
@@ -29,6 +31,7 @@ class HintWindow : public QDialog {
  private:
   QLabel* heading_ = nullptr;
   QTableWidget* list_ = nullptr;
+  QLabel* verdict_ = nullptr;
 };
 
 }  // namespace tarvolin

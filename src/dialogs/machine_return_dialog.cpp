@@ -263,12 +263,19 @@ void MachineReturnDialog::Show(int generation, int row, int column, double perce
 void MachineReturnDialog::ShowBreakEven(int generation, int column, std::optional<double> jackpot) {
   if (generation != generation_) return;
   break_even_jackpot_[column] = jackpot;
-  auto text = [](const std::optional<double>& j) {
-    return j ? Dollars(*j) : QString("none");
+  // Without a break-even jackpot the $5 return stays on one side of 100 % at every jackpot.
+  auto text = [this](int c) {
+    if (break_even_jackpot_[c]) return Dollars(*break_even_jackpot_[c]);
+    const QTableWidgetItem* five = figures_->item(4, c);
+    if (five && five->data(Qt::UserRole).isValid()) {
+      return QString(five->data(Qt::UserRole).toDouble() > 100 ? "none (above 100 % at any jackpot)"
+                                                              : "none (below 100 % at any jackpot)");
+    }
+    return QString("none");
   };
   break_even_->setText(QString("Break-even jackpot at $5: %1 single draw, %2 Double Draw")
-                           .arg(text(break_even_jackpot_[0]))
-                           .arg(column == 0 ? QString("computing...") : text(break_even_jackpot_[1])));
+                           .arg(text(0))
+                           .arg(column == 0 ? QString("computing...") : text(1)));
 }
 
 void MachineReturnDialog::ShowCurve(int generation, QVector<QPointF> curve) {

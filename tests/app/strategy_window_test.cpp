@@ -180,6 +180,21 @@ TEST_F(StrategyWindow, TrainerNamesTheBestHoldAndCountsTheCost) {
   EXPECT_EQ(window->trainer_tally().mistakes, 1);
 }
 
+// A paying hand is no decision of the player's, though the machine enables its controls on the
+// way to paying it: drawing five cards into a pair of jacks is one mistake, not two.
+TEST_F(StrategyWindow, TrainerJudgesOnlyTheDraws) {
+  Action("mnuTrainer")->trigger();
+  Key('-');
+  Stack({"2C", "5D", "8H", "9S", "KC", "JS", "JD", "3C", "4H", "7S"});
+  Key('d');
+  Settle();
+  Key('d');
+  EXPECT_EQ(window->game().hand().HandResult, HAND_PAIR_JACKS);
+  EXPECT_EQ(window->trainer_tally().mistakes, 1);
+  const std::string line = Find<QLabel>("lbl_Trainer")->text().toStdString();
+  EXPECT_EQ(line.find("You Win!   Best was K♣: $"), 0u) << line;
+}
+
 TEST_F(StrategyWindow, SwitchesAreRememberedInTheStrategySection) {
   Action("mnuShowBestHold")->trigger();
   Action("mnuTrainer")->trigger();
