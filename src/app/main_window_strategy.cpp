@@ -12,25 +12,12 @@
 #include "app/strategy_advisor.h"
 #include "dialogs/hint_window.h"
 #include "dialogs/machine_return_dialog.h"
-#include "options/settings.h"
-#include "platform/ini_file.h"
+#include "options/strategy_settings.h"
 
 namespace tarvolin {
 namespace {
 
-constexpr const char* kSection = "Strategy";
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Switches are written as the other settings' flags are ("-1" on, "0" off); "1" reads as on too.
-bool ReadSwitch(const std::string& key, const std::string& ini) {
-  const int v = ReadIniInt(kSection, key, ini);
-  return v == -1 || v == 1;
-}
-
-void WriteSwitch(const std::string& key, bool on, const std::string& ini) {
-  WriteIniString(kSection, key, FlagText(on), ini);
-}
 
 }  // namespace
 
@@ -57,25 +44,25 @@ void MainWindow::BuildStrategyControls() {
 }
 
 void MainWindow::LoadStrategySettings() {
-  Item("mnuShowBestHold")->setChecked(ReadSwitch("ShowBestHold", ini_path_));
-  Item("mnuTrainer")->setChecked(ReadSwitch("Trainer", ini_path_));
+  options_.strategy = ReadStrategySwitches(ini_path_);
+  bindings_.Refresh();
   // The hint window opens beside the table once the table has its place on the screen.
-  if (ReadSwitch("Hint", ini_path_)) QTimer::singleShot(0, this, [this] { HintCommand(); });
+  if (options_.strategy.hint) QTimer::singleShot(0, this, [this] { HintCommand(); });
   if (StrategyWanted()) advisor_->Prepare(game_->game_id());
 }
 
 bool MainWindow::StrategyWanted() const {
-  return Item("mnuShowBestHold")->isChecked() || Item("mnuTrainer")->isChecked() ||
+  return options_.strategy.show_best_hold || options_.strategy.trainer ||
          (hint_ && hint_->isVisible());
 }
 
 void MainWindow::ShowBestHoldCommand() {
-  WriteSwitch("ShowBestHold", Item("mnuShowBestHold")->isChecked(), ini_path_);
+  WriteStrategySwitches(ini_path_, options_.strategy);
   FollowStrategy();
 }
 
 void MainWindow::TrainerCommand() {
-  WriteSwitch("Trainer", Item("mnuTrainer")->isChecked(), ini_path_);
+  WriteStrategySwitches(ini_path_, options_.strategy);
   FollowStrategy();
 }
 
@@ -89,11 +76,15 @@ void MainWindow::HintCommand() {
       at.setX(std::max(at.x(), screen()->availableGeometry().left()));
     }
     hint_->move(at);
-    connect(hint_, &QDialog::finished, this, [this] { WriteSwitch("Hint", false, ini_path_); });
+    connect(hint_, &QDialog::finished, this, [this] {
+      options_.strategy.hint = false;
+      WriteStrategySwitches(ini_path_, options_.strategy);
+    });
   }
   hint_->show();
   hint_->raise();
-  WriteSwitch("Hint", true, ini_path_);
+  options_.strategy.hint = true;
+  WriteStrategySwitches(ini_path_, options_.strategy);
   FollowStrategy();
 }
 
@@ -124,11 +115,11 @@ void MainWindow::FollowStrategy() {
     }
   }
   if (event.drawn_with && tracker_.current()) {
-    if (!values_ && Item("mnuTrainer")->isChecked()) {
+    if (!values_ && options_.strategy.trainer) {
       // The values were still being worked out: judge the draw with what comes.
       values_ = advisor_->Value(*tracker_.current());
     }
-    if (values_ && Item("mnuTrainer")->isChecked()) {
+    if (values_ && options_.strategy.trainer) {
       tally_.Count(*values_, *event.drawn_with);
       // The line speaks of the last draw only.
       trainer_text_ = TrainerVerdict(tracker_.current()->hand, *values_, *event.drawn_with);
@@ -153,7 +144,7 @@ void MainWindow::RenderStrategy() {
   // The cards wait for holds while the hold buttons take clicks.
   const bool waiting = d && !game_->round().ReadyToDeal && game_->table().deal_enabled &&
                        game_->table().pos[1].hold_enabled;
-  const bool marks = waiting && values_ && Item("mnuShowBestHold")->isChecked();
+  const bool marks = waiting && values_ && options_.strategy.show_best_hold;
   for (int i = 1; i <= kPositions; ++i) {
     QLabel* best = pos_[i].best;
     const bool on = marks && ((*values_)[0].held >> (i - 1) & 1);
@@ -172,12 +163,12 @@ void MainWindow::RenderStrategy() {
     if (!waiting) hint_->ShowNoDecision();
     else if (values_) hint_->ShowValues(*d, *values_);
     else hint_->ShowComputing();
-    hint_->ShowVerdict(Item("mnuTrainer")->isChecked() ? Q(trainer_text_) : QString());
+    hint_->ShowVerdict(options_.strategy.trainer ? Q(trainer_text_) : QString());
   }
   // The trainer's line shares the message row; the HELD marks of a second draw keep it hidden.
   bool hand_labels = false;
   for (int i = 1; i <= kPositions; ++i) hand_labels = hand_labels || pos_[i].hand->isVisible();
-  const bool line = Item("mnuTrainer")->isChecked() && !trainer_text_.empty() && !hand_labels;
+  const bool line = options_.strategy.trainer && !trainer_text_.empty() && !hand_labels;
   if (line) {
     // The machine's own word ("You Lose!") leads the line.
     const std::string& said = game_->table().message;
@@ -199,7 +190,7 @@ void MainWindow::RenderStrategy() {
   QString stats_tip =
       "Indicates the totals hands played and won, the total Double or Nothing tries played and "
       "won, and the total time played for the current game.";
-  if (Item("mnuTrainer")->isChecked()) stats_tip += "\n" + Q(tally_.Text());
+  if (options_.strategy.trainer) stats_tip += "\n" + Q(tally_.Text());
   bottom_->setToolTip(stats_tip);
 }
 
