@@ -79,8 +79,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   ini_path_ = SettingsFolder() + "/TARVOLIN.INI";
   setUpdatesEnabled(false);
   // Initial values.
-  reading_ = ReadingMenu{};
-  Item("mnu_640X480")->setChecked(true);
+  options_.reading = ReadingMenu{};
+  menu_.layouts[0]->setChecked(true);  // 640 x 480
   first_layout_ = true;
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
@@ -105,9 +105,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   ApplyDigitColours();
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
-  events_->ReadEventsEnabled(switches_);
+  events_->ReadEventsEnabled(options_.sound);
   events_->WriteSpeakerDefaults();
-  events_->ReadPCSoundsEnabled(switches_);
+  events_->ReadPCSoundsEnabled(options_.sound);
   try {
     // The first game and layout.
     game_->SelectGame(kJacksOrBetter, /*speak=*/false);
@@ -118,40 +118,36 @@ bool MainWindow::Load(SplashWindow* splash) {
     ApplyLayout(LimitLayoutToScreen(options_.Resize, screen_rect.width(), screen_rect.height()),
                 /*at_start_up=*/true);
     ReadExitFlags(ini_path_, options_);
-    Item("mnu_SaveOptionsOnExit")->setChecked(options_.SaveOptionsOnExit);
-    Item("mnu_SaveSizeOnExit")->setChecked(options_.SaveSizeOnExit);
+    bindings_.Refresh();
     ReadColours(ini_path_, options_);
     last_colour_ = ToQColor(options_.Background, palette());
     ApplyColours();
     ReadFont(ini_path_, options_);
     ApplyTextFont();
     ReadGameOptions(ini_path_, options_);
-    Item("mnu_DoubleDraw")->setChecked(options_.DoubleDrawChecked);
     game_->SetDoubleDraw(options_.DoubleDrawOn);
-    Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
-    Item("mnuFlip")->setChecked(options_.Flip);
+    bindings_.Refresh();
     // Sound: the stored option, then card reading by the devices there are.
-    switch (events_->ApplySoundOption(switches_)) {
-      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(reading_, 3); break;
-      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(reading_, 4); break;
+    switch (events_->ApplySoundOption(options_.sound)) {
+      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(options_.reading, 3); break;
+      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(options_.reading, 4); break;
       case CardReadingChoice::kUnchanged: break;
     }
-    Item("mnu_None")->setChecked(switches_.none_checked);
-    if (switches_.none_checked) ApplyNoneTick(reading_, true);
+    bindings_.Refresh();
+    if (options_.sound.none_checked) ApplyNoneTick(options_.reading, true);
     speech_ = std::make_unique<EspeakSpeech>();
     SpeechSettings speech;
-    speech_kind_ = SetUpSpeech(reading_, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
+    speech_kind_ = SetUpSpeech(options_.reading, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
                                *speech_, ini_path_, speech);
     options_.Volume = static_cast<int16_t>(speech.volume);
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
-    FinishReadingStartUp(reading_, speech_kind_);
-    options_.Option = static_cast<int16_t>(reading_.option);
-    ApplyGameOptionsToMenu();
+    FinishReadingStartUp(options_.reading, speech_kind_);
+    ShowOptions();
     // Centred on the screen.
     const QRect avail = screen() ? screen()->availableGeometry() : screen_rect;
     move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -183,14 +179,14 @@ void MainWindow::OnSplashOk() {
   raise();
   setFocus();
   ReadColorsWarning(ini_path_, options_);
-  Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
+  bindings_.Refresh();
   if (!options_.ColorsWarningOff) {
     ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
       ShowMessage(QMessageBox::Warning, title, text);
     });
   }
-  if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
-  if (options_.Option != 1) events_->PlayGameStart(switches_);
+  if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);
+  if (options_.reading.option != 1) events_->PlayGameStart(options_.sound);
 }
 
 void MainWindow::BringToFront() {
@@ -225,8 +221,8 @@ void MainWindow::ScaleLayout() {
   if (first_layout_) {
     first_layout_ = false;
     const Layout fits = LayoutForScreenHeight(screen_rect.height());
-    for (const LayoutInfo& l : kLayouts) {
-      Item(l.menu_item)->setEnabled(static_cast<int>(l.id) <= static_cast<int>(fits));
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      menu_.layouts[i]->setEnabled(static_cast<int>(kLayouts[i].id) <= static_cast<int>(fits));
     }
   }
   const int menu_height = menuBar()->sizeHint().height();
@@ -290,7 +286,7 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
-  for (const LayoutInfo& l : kLayouts) Item(l.menu_item)->setChecked(l.id == layout);
+  for (size_t i = 0; i < kLayouts.size(); ++i) menu_.layouts[i]->setChecked(kLayouts[i].id == layout);
   const bool was_enabled = updatesEnabled();
   setUpdatesEnabled(false);
   layout_ = layout;
@@ -307,15 +303,18 @@ void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
 
 void MainWindow::ResizeCommand(Layout layout) {
   if (layout == layout_) {
-    Item(GetLayout(layout).menu_item)->setChecked(true);  // choosing the ticked size changes nothing
+    // Choosing the ticked size changes nothing.
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      if (kLayouts[i].id == layout) menu_.layouts[i]->setChecked(true);
+    }
     return;
   }
   ApplyLayout(layout, /*at_start_up=*/false);
 }
 
 std::string MainWindow::LayoutName() const {
-  for (const LayoutInfo& l : kLayouts) {
-    if (Item(l.menu_item)->isChecked()) return l.name;
+  for (size_t i = 0; i < kLayouts.size(); ++i) {
+    if (menu_.layouts[i]->isChecked()) return kLayouts[i].name;
   }
   return "";
 }
@@ -434,7 +433,7 @@ void MainWindow::FontCommand() {
 // Options and files.
 
 void MainWindow::SaveOptionsCommand() {
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   SaveOptions(ini_path_, options_);
 }
 
@@ -444,7 +443,7 @@ void MainWindow::CardbackCommand() {
   const int before = options_.Cardback;
   int chosen = before;
   CardBackDialog::Options o;
-  o.speakerSoundsEnabled = switches_.pc_sounds_enabled;
+  o.speakerSoundsEnabled = options_.sound.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
   ExecDialog(dialog);
@@ -454,22 +453,22 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
-  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled,
+  GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.events_enabled = dialog.events_enabled();
+    options_.sound.events_enabled = dialog.events_enabled();
   }
 }
 
 void MainWindow::PcSpeakerCommand() {
   PcSpeakerDialog::Setup setup;
   setup.ini_path = ini_path_;
-  setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
+  setup.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
   setup.uniform = [this] { return game_->Uniform(); };
   setup.help = [this](int context) { help_.ShowTopic(context); };
   PcSpeakerDialog dialog(std::move(setup), this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
+    options_.sound.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
   }
 }
 
@@ -505,12 +504,11 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
       [this](QSize size) { return CardBack(options_.Cardback, size); },
       [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
-  options_.WipeNo = e.WipeNo;
+  options_.game.wipe_no = e.WipeNo;
   options_.SizeFactor = e.SizeFactor;
   options_.DelayFactor = e.DelayFactor;
   options_.FastEffects = e.FastEffects ? -1 : 0;
   options_.SlowEffects = e.SlowEffects ? -1 : 0;
-  game_->options().wipe_no = options_.WipeNo;
 }
 
 void MainWindow::SelectGameCommand(GameId n) {
@@ -527,7 +525,7 @@ void MainWindow::SaveAsCommand() {
   const QString path = prompts.choose_file(true);
   if (path.isEmpty()) return;
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "SaveAs: " + Q(error));
     return;
@@ -541,7 +539,7 @@ void MainWindow::SaveGameCommand() {
     return;
   }
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
   }
@@ -560,7 +558,7 @@ void MainWindow::LoadGameFrom(const QString& path) {
   GameFileStatus status = LoadGameFile(path.toStdString(), &record, &error);
   if (status == GameFileStatus::kEmpty) {
     // An empty file chosen for loading receives the running game, and is then loaded.
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
       ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
       return;
@@ -575,17 +573,12 @@ void MainWindow::LoadGameFrom(const QString& path) {
   if (auto l = LayoutFromName(record.Size); l && *l != layout_) ApplyLayout(*l, false);
   ApplyRecordToOptions(record, options_);
   ApplyColours();
-  Item("mnuFlip")->setChecked(record.Flip);
-  Item("mnu_DoubleOrNothing")->setChecked(record.DoubleOrNothing);
-  Item("mnu_DoubleDraw")->setChecked(record.DoubleDraw);
-  Item("mnuJackpot")->setChecked(record.JackpotOn);
-  reading_.waves.checked = false;
+  options_.reading.waves.checked = false;
   ApplyDigitColours();
-  if (record.Option == 1 && !Item("mnu_None")->isChecked()) Item("mnu_None")->trigger();
-  if (record.Option == 3 && !Item("mnu_Monolog")->isChecked()) ClickMonolog(reading_);
-  if (record.Option == 4) ClickWaves(reading_);
-  options_.Option = static_cast<int16_t>(reading_.option);
-  ApplyGameOptionsToMenu();
+  if (record.Option == 1 && !SoundOff()) menu_.none->trigger();
+  if (record.Option == 3 && !options_.reading.monolog.checked) ClickMonolog(options_.reading);
+  if (record.Option == 4) ClickWaves(options_.reading);
+  ShowOptions();
   ApplyTextFont();
   Run([&] { ApplyRecordToGame(record, *game_); });
   RepaintCards();

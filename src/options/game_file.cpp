@@ -182,7 +182,7 @@ GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::s
   return GameFileStatus::kOk;
 }
 
-GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
+GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
                         const std::string& size) {
   const MachineRecord m = game.Save();
   GameRecord r;
@@ -193,7 +193,7 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
   r.DoubleOrNothing = m.DoubleOrNothing;
   r.DoNOffers = m.DoNOffers;
   r.DoubleDraw = m.DoubleDraw;
-  r.Option = o.Option;
+  r.Option = static_cast<int16_t>(o.reading.option);
   r.Volume = o.Volume;
   r.Speed = o.Speed;
   r.Pitch = o.Pitch;
@@ -210,7 +210,7 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
   r.CreditsColour = o.CreditsColour;
   r.DelayFactor = o.DelayFactor;
   r.SizeFactor = o.SizeFactor;
-  r.WipeNo = o.WipeNo;  // the effect the player chose, which the game's copy follows
+  r.WipeNo = o.game.wipe_no;
   r.Font = o.Font;
   r.Flip = m.Flip;
   r.Size = size;
@@ -235,8 +235,7 @@ GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::st
   return ParseGameFile(ss.str(), record, error);
 }
 
-void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
-  o.Option = r.Option;
+void ApplyRecordToOptions(const GameRecord& r, OptionsModel& o) {
   o.Volume = r.Volume;
   o.Speed = r.Speed;
   o.Pitch = r.Pitch;
@@ -250,13 +249,13 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
   o.DelayFactor = std::max<int16_t>(r.DelayFactor, 1);
   o.SizeFactor = std::max<int16_t>(r.SizeFactor, 1);
-  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   o.Font = r.Font;
-  o.Flip = r.Flip;
-  o.DoubleDrawChecked = o.DoubleDrawOn = r.DoubleDraw;
-  o.DoubleOrNothing = r.DoubleOrNothing;
+  o.game.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
+  o.game.flip = r.Flip;
+  o.game.double_or_nothing = r.DoubleOrNothing;
+  o.game.double_draw = o.DoubleDrawOn = r.DoubleDraw;
+  o.game.jackpot = r.JackpotOn;
   o.Steps = std::max<int16_t>(r.Steps, 0);
-  o.Jackpot = r.JackpotOn;
 }
 
 MachineRecord MachineRecordOf(const GameRecord& r) {

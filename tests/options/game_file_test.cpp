@@ -24,7 +24,7 @@ class GameFile : public ::testing::Test {
   }
   FakeHost host;
   PokerMachine game;
-  PresentationOptions options;
+  OptionsModel options;
 };
 
 TEST_F(GameFile, AFreshGameIsWrittenAsItsTwoLines) {
@@ -59,7 +59,7 @@ TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   GameRecord loaded;
   ASSERT_EQ(LoadGameFile(dir.file("a.pok"), &loaded, &error), GameFileStatus::kOk) << error;
   ApplyRecordToGame(loaded, other);
-  PresentationOptions o;
+  OptionsModel o;
   ApplyRecordToOptions(loaded, o);
   EXPECT_EQ(other.hand().Cash, 1234);
   EXPECT_EQ(other.hand().Bet, 0);
