@@ -24,6 +24,8 @@ int64_t Stakes::RowPay(GameId game, int row) const {
 }
 
 RowPays PaysAt(GameId game, const Stakes& stakes) {
+  if (stakes.bet < 1 || stakes.bet > 5) throw std::invalid_argument("the bet must be $1 to $5");
+  if (stakes.jackpot < 0) throw std::invalid_argument("the jackpot cannot be negative");
   RowPays pay{};
   const int rows = GetPayoutTable(game).rows;
   for (int r = 1; r <= rows; ++r) pay[r] = stakes.RowPay(game, r);

@@ -36,7 +36,8 @@ struct Stakes {
   int64_t RowPay(GameId game, int row) const;
 };
 
-// What each paying row pays at some stakes: pay[r] for r = 1..N, pay[0] = 0.
+// What each paying row pays at some stakes: pay[r] for r = 1..N, pay[0] = 0. Every function
+// that takes Stakes refuses a bet outside 1..5 or a negative jackpot (std::invalid_argument).
 using RowPays = std::array<int64_t, kMaxPayoutRows + 1>;
 RowPays PaysAt(GameId game, const Stakes& stakes);
 
@@ -65,6 +66,7 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
 // many hands at the same stake reads (a few megabytes; built in a few milliseconds).
 class WinSums {
  public:
+  // Keeps a reference to `tables`, which must outlive it.
   WinSums(const StrategyTables& tables, const Stakes& stakes, int threads = 0);
 
   // The value of the best single-draw hold of the hand of five sorted card indices (CardIndex);

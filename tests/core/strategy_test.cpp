@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/card_sets.h"
@@ -213,6 +214,25 @@ TEST(Strategy, BadCardsAreRefused) {
   const std::vector<CardCode> dead = {C("3C")};
   EXPECT_THROW(RankHolds(*tables, Hand({"2D", "7D", "3C", "4H", "5S"}), stakes, dead),
                std::invalid_argument);
+  EXPECT_THROW(MachineReturn(tables, Stakes{0, 4000, true}, false), std::invalid_argument);
+  EXPECT_THROW(RankHolds(*tables, Hand({"2D", "7D", "3C", "4H", "5S"}), Stakes{5, -1, true}),
+               std::invalid_argument);
+}
+
+TEST(Strategy, TablesAreBuiltOnceWhoeverAsksFirst) {
+  // Callers on several threads at once share one build of a game not built before.
+  std::vector<std::shared_ptr<const StrategyTables>> got(4);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&got, i] { got[i] = GameTables(kTwoPairs); });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const auto& t : got) {
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t, got[0]);
+  }
+  EXPECT_EQ(GameTablesIfBuilt(kTwoPairs), got[0]);
+  EXPECT_EQ(got[0]->game(), kTwoPairs);
 }
 
 TEST(Strategy, PublishedReturnsOfThreeTables) {
