@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     Deck deck;
     deck.DeckSize = GetGameInfo(game).deck_size;
     uint64_t seed = 977 + game;
-    Random random([&seed] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; });
+    Random random(
+        [&seed] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; });
     double max_hold = 0, max_best = 0, max_cost = 0;
     int worse = 0;
     for (int h = 0; h < per_game; ++h) {

@@ -101,7 +101,7 @@ void HoldSums(const StrategyTables& tables, const CardSet& set, const RowPays& p
 
 struct ExactHold {
   uint8_t held;
-  int64_t sum;          // the win summed over the completions
+  int64_t sum;  // the win summed over the completions
   int64_t completions;
 };
 
@@ -288,8 +288,8 @@ double DoubleDrawTable::BestValue(const FiveCards& hand) const {
   return BestFromSums(g);
 }
 
-double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand,
-                                uint8_t held, const Stakes& stakes, int threads) {
+double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand, uint8_t held,
+                                const Stakes& stakes, int threads) {
   SortedCards(tables, hand, {});  // checks the hand
   CardCode kept[5], discarded[5];
   int n_kept = 0, n_discarded = 0;

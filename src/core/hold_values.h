@@ -42,8 +42,8 @@ using RowPays = std::array<int64_t, kMaxPayoutRows + 1>;
 RowPays PaysAt(GameId game, const Stakes& stakes);
 
 struct HoldValue {
-  uint8_t held = 0;    // bit i: position i is held
-  double value = 0;    // expected win in dollars at the stakes
+  uint8_t held = 0;  // bit i: position i is held
+  double value = 0;  // expected win in dollars at the stakes
 };
 
 using HoldValues = std::array<HoldValue, 32>;
@@ -121,7 +121,7 @@ class DoubleDrawTable {
 // The exact first-draw value of one Double Draw hold: every completion's second draw valued
 // exactly, with the first draw's discards out of the deck. Slow (up to about 20 s for a
 // discard of five, on one core); for measuring the approximation, not for play.
-double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand,
-                                uint8_t held, const Stakes& stakes, int threads = 0);
+double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand, uint8_t held,
+                                const Stakes& stakes, int threads = 0);
 
 }  // namespace tarvolin

@@ -60,10 +60,10 @@ class StrategyTables {
   GameId game_ = kJacksOrBetter;
   int deck_size_ = 52;
   int rows_ = 0;
-  std::vector<uint8_t> hand_row_;   // level 5: one row per hand
-  std::vector<uint8_t> level4_;     // [index * rows + row - 1], at most 50 each
-  std::vector<uint16_t> level3_;    // at most C(51, 2)
-  std::vector<uint16_t> level2_;    // at most C(52, 3)
+  std::vector<uint8_t> hand_row_;  // level 5: one row per hand
+  std::vector<uint8_t> level4_;    // [index * rows + row - 1], at most 50 each
+  std::vector<uint16_t> level3_;   // at most C(51, 2)
+  std::vector<uint16_t> level2_;   // at most C(52, 3)
   std::vector<uint32_t> level1_;
   std::vector<uint32_t> level0_;
 };
