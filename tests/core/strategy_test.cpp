@@ -95,6 +95,22 @@ const HandCase kHands[] = {
     {kOneEyedKing, {"KD", "5C", "5S", "8H", "2D"}},
 };
 
+TEST(Strategy, SetIndicesNumberTheSetsInOrder) {
+  // Walking the sets of k cards in order, unranking each index and ranking each set agree.
+  for (int k = 1; k <= 5; ++k) {
+    int s[5];
+    card_sets::FirstSetWithTop(s, k, k - 1);
+    for (int64_t index = 0; index < card_sets::C(12, k); ++index, card_sets::NextSet(s, k)) {
+      int back[5];
+      card_sets::SetOfIndex(index, k, back);
+      ASSERT_TRUE(std::equal(s, s + k, back)) << "k " << k << " index " << index;
+      ASSERT_EQ(StrategyTables::SetIndex(s, k), index);
+      for (int i = 1; i < k; ++i) ASSERT_LT(s[i - 1], s[i]);
+    }
+    EXPECT_EQ(s[k - 1], 12);  // the first set of 13 cards comes after the last of 12
+  }
+}
+
 class EveryGame : public testing::TestWithParam<int> {};
 
 TEST_P(EveryGame, HoldValuesEqualThePlainCount) {
