@@ -7,7 +7,9 @@
 // bet: row r pays bet x per-dollar payout, and a natural royal flush at $5 pays the jackpot.
 //
 // Holds come best first. Equal values (exactly equal: compared as fractions where the value is
-// exact) keep a fixed order: the hold of more cards first, then the smaller `held` mask.
+// exact) keep a fixed order: the hold of more cards first, then the smaller `held` mask. Exactly
+// equal values are equal doubles too, so a hold is worse than the best exactly when its `value`
+// is below the best's.
 #pragma once
 
 #include <array>

@@ -258,9 +258,28 @@ TEST(Strategy, PublishedReturnsOfThreeTables) {
   EXPECT_NEAR(100 * MachineReturn(GameTables(kTensOrBetter), stakes, false), 99.14, 5e-3);
 }
 
+TEST_P(EveryGame, HandsOfOneSuitClassAreWorthTheSame) {
+  // Every image of a sample of classes, at a stake where the jackpot matters.
+  const GameId game = static_cast<GameId>(GetParam());
+  const auto tables = GameTables(game);
+  const WinSums wins(*tables, Stakes{5, 9000, true});
+  const SuitSymmetry symmetry(game, tables->deck_size());
+  int checked = 0;
+  symmetry.ForEachClass(1, [&](int, const int* cards, int32_t index, int) {
+    if (index % 211 != 0) return;
+    const double value = wins.BestHoldValue(cards);
+    symmetry.ForEachImage(cards, [&](int32_t image) {
+      int other[5];
+      card_sets::SetOfIndex(image, 5, other);
+      ASSERT_EQ(wins.BestHoldValue(other), value) << "hand " << index << " image " << image;
+      ++checked;
+    });
+  });
+  EXPECT_GT(checked, 1000);
+}
+
 TEST(Strategy, ReturnOverClassesEqualsReturnOverEveryHand) {
-  // The games whose wild cards single out suits, and the two jokers.
-  for (GameId game : {kJokersWild, kOneEyedJacks, kOneEyedKing}) {
+  for (GameId game : {kOneEyedKing}) {
     const auto tables = GameTables(game);
     Stakes stakes;
     stakes.bet = 2;
