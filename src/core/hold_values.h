@@ -86,8 +86,8 @@ class WinSums {
 // completions, of the value of the best second-draw hold of the resulting hand. To keep that
 // instant, the second draw is valued as if the cards discarded at the first draw were back in
 // the deck (the single-draw value of the resulting hand); docs/strategy.md gives the error this
-// makes against the exact figure. Building takes about 0.1 s and a few megabytes; the values of
-// one hand then take about a microsecond.
+// makes against the exact figure. Building takes 0.1-0.3 s on two cores (20-25 MB while it
+// builds, 2-2.5 MB kept); the values of one hand then take one or two microseconds.
 class DoubleDrawTable {
  public:
   // `deal_sum`, when given, receives the best first-draw value summed over every deal of the
@@ -121,8 +121,9 @@ class DoubleDrawTable {
 };
 
 // The exact first-draw value of one Double Draw hold: every completion's second draw valued
-// exactly, with the first draw's discards out of the deck. Slow (up to about 20 s for a
-// discard of five, on one core); for measuring the approximation, not for play.
+// exactly, with the first draw's discards out of the deck. On one core: a discard of one or two
+// takes milliseconds, of three about 40 ms, of four about a second, of five (1.5 million second
+// draws) about 10 s. For measuring the approximation, or refining a few holds on a worker thread.
 double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand, uint8_t held,
                                 const Stakes& stakes, int threads = 0);
 

@@ -24,7 +24,8 @@ inline int CardIndex(CardCode code) { return code - 1; }
 
 class StrategyTables {
  public:
-  // Builds the tables of `game` (about 0.1 s; `threads` workers, 0 for one per core).
+  // Builds the tables of `game` (under 0.1 s on two cores; `threads` workers, 0 for one per
+  // core).
   static std::shared_ptr<const StrategyTables> Build(GameId game, int threads = 0);
 
   GameId game() const { return game_; }
