@@ -186,8 +186,8 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
                      std::span<const CardCode> dead) {
   ExactHold holds[32];
   ExactHolds(tables, hand, stakes, dead, holds);
-  return static_cast<double>(std::min_element(holds, holds + 32, ExactlyBetter)->sum) /
-         std::min_element(holds, holds + 32, ExactlyBetter)->completions;
+  const ExactHold& best = *std::min_element(holds, holds + 32, ExactlyBetter);
+  return static_cast<double>(best.sum) / best.completions;
 }
 
 // ---- Double Draw ----
