@@ -97,7 +97,10 @@ void BM_MachineReturnDoubleDraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(MachineReturn(tables, Stakes{}, true));
   Label(state, game);
 }
-BENCHMARK(BM_MachineReturnDoubleDraw)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MachineReturnDoubleDraw)
+    ->DenseRange(1, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_BreakEvenJackpot(benchmark::State& state) {
   const GameId game = static_cast<GameId>(state.range(0));

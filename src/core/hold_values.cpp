@@ -24,6 +24,8 @@ int64_t Stakes::RowPay(GameId game, int row) const {
 }
 
 RowPays PaysAt(GameId game, const Stakes& stakes) {
+  if (stakes.bet < 1 || stakes.bet > 5) throw std::invalid_argument("the bet must be $1 to $5");
+  if (stakes.jackpot < 0) throw std::invalid_argument("the jackpot cannot be negative");
   RowPays pay{};
   const int rows = GetPayoutTable(game).rows;
   for (int r = 1; r <= rows; ++r) pay[r] = stakes.RowPay(game, r);
@@ -99,7 +101,7 @@ void HoldSums(const StrategyTables& tables, const CardSet& set, const RowPays& p
 
 struct ExactHold {
   uint8_t held;
-  int64_t sum;          // the win summed over the completions
+  int64_t sum;  // the win summed over the completions
   int64_t completions;
 };
 
@@ -184,8 +186,8 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
                      std::span<const CardCode> dead) {
   ExactHold holds[32];
   ExactHolds(tables, hand, stakes, dead, holds);
-  return static_cast<double>(std::min_element(holds, holds + 32, ExactlyBetter)->sum) /
-         std::min_element(holds, holds + 32, ExactlyBetter)->completions;
+  const ExactHold& best = *std::min_element(holds, holds + 32, ExactlyBetter);
+  return static_cast<double>(best.sum) / best.completions;
 }
 
 // ---- Double Draw ----
@@ -286,8 +288,8 @@ double DoubleDrawTable::BestValue(const FiveCards& hand) const {
   return BestFromSums(g);
 }
 
-double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand,
-                                uint8_t held, const Stakes& stakes, int threads) {
+double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand, uint8_t held,
+                                const Stakes& stakes, int threads) {
   SortedCards(tables, hand, {});  // checks the hand
   CardCode kept[5], discarded[5];
   int n_kept = 0, n_discarded = 0;

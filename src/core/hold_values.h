@@ -7,7 +7,9 @@
 // bet: row r pays bet x per-dollar payout, and a natural royal flush at $5 pays the jackpot.
 //
 // Holds come best first. Equal values (exactly equal: compared as fractions where the value is
-// exact) keep a fixed order: the hold of more cards first, then the smaller `held` mask.
+// exact) keep a fixed order: the hold of more cards first, then the smaller `held` mask. Exactly
+// equal values are equal doubles too, so a hold is worse than the best exactly when its `value`
+// is below the best's.
 #pragma once
 
 #include <array>
@@ -36,13 +38,14 @@ struct Stakes {
   int64_t RowPay(GameId game, int row) const;
 };
 
-// What each paying row pays at some stakes: pay[r] for r = 1..N, pay[0] = 0.
+// What each paying row pays at some stakes: pay[r] for r = 1..N, pay[0] = 0. Every function
+// that takes Stakes refuses a bet outside 1..5 or a negative jackpot (std::invalid_argument).
 using RowPays = std::array<int64_t, kMaxPayoutRows + 1>;
 RowPays PaysAt(GameId game, const Stakes& stakes);
 
 struct HoldValue {
-  uint8_t held = 0;    // bit i: position i is held
-  double value = 0;    // expected win in dollars at the stakes
+  uint8_t held = 0;  // bit i: position i is held
+  double value = 0;  // expected win in dollars at the stakes
 };
 
 using HoldValues = std::array<HoldValue, 32>;
@@ -65,6 +68,7 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
 // many hands at the same stake reads (a few megabytes; built in a few milliseconds).
 class WinSums {
  public:
+  // Keeps a reference to `tables`, which must outlive it.
   WinSums(const StrategyTables& tables, const Stakes& stakes, int threads = 0);
 
   // The value of the best single-draw hold of the hand of five sorted card indices (CardIndex);
@@ -82,8 +86,8 @@ class WinSums {
 // completions, of the value of the best second-draw hold of the resulting hand. To keep that
 // instant, the second draw is valued as if the cards discarded at the first draw were back in
 // the deck (the single-draw value of the resulting hand); docs/strategy.md gives the error this
-// makes against the exact figure. Building takes about 0.1 s and a few megabytes; the values of
-// one hand then take about a microsecond.
+// makes against the exact figure. Building takes 0.1-0.3 s on two cores (20-25 MB while it
+// builds, 2-2.5 MB kept); the values of one hand then take one or two microseconds.
 class DoubleDrawTable {
  public:
   // `deal_sum`, when given, receives the best first-draw value summed over every deal of the
@@ -117,9 +121,10 @@ class DoubleDrawTable {
 };
 
 // The exact first-draw value of one Double Draw hold: every completion's second draw valued
-// exactly, with the first draw's discards out of the deck. Slow (up to about 20 s for a
-// discard of five, on one core); for measuring the approximation, not for play.
-double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand,
-                                uint8_t held, const Stakes& stakes, int threads = 0);
+// exactly, with the first draw's discards out of the deck. On one core: a discard of one or two
+// takes milliseconds, of three about 40 ms, of four about a second, of five (1.5 million second
+// draws) about 10 s. For measuring the approximation, or refining a few holds on a worker thread.
+double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& hand, uint8_t held,
+                                const Stakes& stakes, int threads = 0);
 
 }  // namespace tarvolin

@@ -1,10 +1,11 @@
 // Splitting a loop of independent items over worker threads.
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <sched.h>
 #include <thread>
 #include <vector>
 

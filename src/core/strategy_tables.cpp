@@ -12,9 +12,9 @@ namespace tarvolin {
 using card_sets::C;
 using card_sets::FirstSetWithTop;
 using card_sets::ForEachSuperset;
+using card_sets::kMaxDeck;
 using card_sets::NextSet;
 using card_sets::SumLevel;
-using card_sets::kMaxDeck;
 
 int64_t StrategyTables::Choose(int n, int k) {
   if (n < 0 || k < 0 || k > 6 || n > kMaxDeck + 1) return 0;
@@ -83,12 +83,18 @@ std::shared_ptr<const StrategyTables> StrategyTables::Build(GameId game, int thr
 int64_t StrategyTables::Count(int k, int32_t index, int row) const {
   const size_t at = static_cast<size_t>(index) * rows_ + row - 1;
   switch (k) {
-    case 0: return level0_[at];
-    case 1: return level1_[at];
-    case 2: return level2_[at];
-    case 3: return level3_[at];
-    case 4: return level4_[at];
-    default: return hand_row_[index] == row ? 1 : 0;
+    case 0:
+      return level0_[at];
+    case 1:
+      return level1_[at];
+    case 2:
+      return level2_[at];
+    case 3:
+      return level3_[at];
+    case 4:
+      return level4_[at];
+    default:
+      return hand_row_[index] == row ? 1 : 0;
   }
 }
 
@@ -98,11 +104,21 @@ void StrategyTables::Counts(int k, int32_t index, int64_t* out) const {
     for (int r = 0; r < rows_; ++r) out[r + 1] = level[at + r];
   };
   switch (k) {
-    case 0: copy(level0_); break;
-    case 1: copy(level1_); break;
-    case 2: copy(level2_); break;
-    case 3: copy(level3_); break;
-    case 4: copy(level4_); break;
+    case 0:
+      copy(level0_);
+      break;
+    case 1:
+      copy(level1_);
+      break;
+    case 2:
+      copy(level2_);
+      break;
+    case 3:
+      copy(level3_);
+      break;
+    case 4:
+      copy(level4_);
+      break;
     default:
       for (int r = 1; r <= rows_; ++r) out[r] = hand_row_[index] == r ? 1 : 0;
   }
@@ -116,12 +132,18 @@ int64_t StrategyTables::Weighted(int k, int32_t index, const int64_t* pay) const
     return sum;
   };
   switch (k) {
-    case 0: return dot(level0_);
-    case 1: return dot(level1_);
-    case 2: return dot(level2_);
-    case 3: return dot(level3_);
-    case 4: return dot(level4_);
-    default: return hand_row_[index] == 0 ? 0 : pay[hand_row_[index]];
+    case 0:
+      return dot(level0_);
+    case 1:
+      return dot(level1_);
+    case 2:
+      return dot(level2_);
+    case 3:
+      return dot(level3_);
+    case 4:
+      return dot(level4_);
+    default:
+      return hand_row_[index] == 0 ? 0 : pay[hand_row_[index]];
   }
 }
 

@@ -24,7 +24,8 @@ inline int CardIndex(CardCode code) { return code - 1; }
 
 class StrategyTables {
  public:
-  // Builds the tables of `game` (about 0.1 s; `threads` workers, 0 for one per core).
+  // Builds the tables of `game` (under 0.1 s on two cores; `threads` workers, 0 for one per
+  // core).
   static std::shared_ptr<const StrategyTables> Build(GameId game, int threads = 0);
 
   GameId game() const { return game_; }
@@ -60,10 +61,10 @@ class StrategyTables {
   GameId game_ = kJacksOrBetter;
   int deck_size_ = 52;
   int rows_ = 0;
-  std::vector<uint8_t> hand_row_;   // level 5: one row per hand
-  std::vector<uint8_t> level4_;     // [index * rows + row - 1], at most 50 each
-  std::vector<uint16_t> level3_;    // at most C(51, 2)
-  std::vector<uint16_t> level2_;    // at most C(52, 3)
+  std::vector<uint8_t> hand_row_;  // level 5: one row per hand
+  std::vector<uint8_t> level4_;    // [index * rows + row - 1], at most 50 each
+  std::vector<uint16_t> level3_;   // at most C(51, 2)
+  std::vector<uint16_t> level2_;   // at most C(52, 3)
   std::vector<uint32_t> level1_;
   std::vector<uint32_t> level0_;
 };

@@ -37,7 +37,7 @@ class SuitSymmetry {
 
  private:
   int deck_;
-  std::array<int, 4> suit_class_{};  // suits of one class may be exchanged
+  std::array<int, 4> suit_class_{};               // suits of one class may be exchanged
   std::vector<std::array<int, 4>> permutations_;  // every exchange of suits allowed
   int alike_[2] = {-1, -1};                       // two wild cards that may be exchanged
 };

@@ -120,9 +120,8 @@ int Advise(const std::vector<std::string>& args) {
     return Fail("advise", "--dead belongs to the second draw, --double-draw to the first");
   }
   const auto tables = GameTables(*a.game);
-  const HoldValues holds = a.double_draw
-                               ? DoubleDrawTable::Build(tables, a.stakes)->RankHolds(hand)
-                               : RankHolds(*tables, hand, a.stakes, dead);
+  const HoldValues holds = a.double_draw ? DoubleDrawTable::Build(tables, a.stakes)->RankHolds(hand)
+                                         : RankHolds(*tables, hand, a.stakes, dead);
   std::string out;
   for (const HoldValue& h : holds) {
     std::string line;
