@@ -130,6 +130,7 @@ MachineReturnDialog::MachineReturnDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(figures_);
   break_even_ = new QLabel(this);
   break_even_->setObjectName("lbl_BreakEven");
+  break_even_->setWordWrap(true);
   layout->addWidget(break_even_);
   plot_ = new ReturnPlot(this);
   layout->addWidget(plot_, 1);
