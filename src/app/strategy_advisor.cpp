@@ -6,9 +6,9 @@
 namespace tarvolin {
 namespace {
 
-// Two workers at most: the tables build in a fraction of a second and leave the rest of the
-// machine to the game's sound and pictures.
-constexpr int kWorkers = 2;
+// The first-draw table of Double Draw is built on one thread (about a quarter of a second), so
+// that a deal's pictures and sound keep the other cores even on a machine of two.
+constexpr int kWorkers = 1;
 
 bool SameStakes(const Stakes& a, const Stakes& b) {
   return a.bet == b.bet && a.jackpot_on == b.jackpot_on && (a.bet != 5 || !a.jackpot_on ||
