@@ -2,6 +2,7 @@
 // and the machine's return. The game knowledge is the core's (strategy_advice.h); the window
 // asks, waits for the worker when it must, and shows the answers.
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,29 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Keeps a BEST plate on the lower edge of its card panel, whatever size the layout gives it.
+class PlateKeeper : public QObject {
+ public:
+  PlateKeeper(QLabel* plate, QWidget* panel) : QObject(plate), plate_(plate) {
+    panel->installEventFilter(this);
+    Place(panel->size());
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Place(static_cast<QWidget*>(watched)->size());
+    return false;
+  }
+
+ private:
+  void Place(QSize panel) {
+    const int h = std::max(14, panel.height() / 6);
+    plate_->setGeometry(3, panel.height() - h - 3, std::max(0, panel.width() - 6), h);
+    QFont f = plate_->font();
+    f.setPixelSize(std::max(9, h * 2 / 3));
+    plate_->setFont(f);
+  }
+  QLabel* plate_;
+};
+
 }  // namespace
 
 void MainWindow::BuildStrategyControls() {
@@ -35,6 +59,7 @@ void MainWindow::BuildStrategyControls() {
         "QLabel { background: rgba(255, 200, 0, 230); color: black; font-weight: bold; "
         "border: 1px solid black; }");
     p.best->hide();
+    new PlateKeeper(p.best, p.panel);
   }
   trainer_line_ = new QLabel(table_);
   trainer_line_->setObjectName("lbl_Trainer");
@@ -148,15 +173,7 @@ void MainWindow::RenderStrategy() {
   for (int i = 1; i <= kPositions; ++i) {
     QLabel* best = pos_[i].best;
     const bool on = marks && ((*values_)[0].held >> (i - 1) & 1);
-    if (on) {
-      const QSize panel = pos_[i].panel->size();
-      const int h = std::max(14, panel.height() / 6);
-      best->setGeometry(3, panel.height() - h - 3, panel.width() - 6, h);
-      QFont f = best->font();
-      f.setPixelSize(std::max(9, h * 2 / 3));
-      best->setFont(f);
-      best->raise();
-    }
+    if (on) best->raise();
     best->setVisible(on);
   }
   if (hint_ && hint_->isVisible()) {

@@ -90,6 +90,13 @@ TEST_F(StrategyWindow, ShowBestHoldMarksTheBestCardsAfterTheDeal) {
   EXPECT_EQ(Find<QLabel>("lbl_Best_1")->text(), "BEST");
   for (int p = 1; p <= 5; ++p) EXPECT_EQ(window->game().hand().Held[p], 0) << p;
   EXPECT_FALSE(Find<QLabel>("Lbl_Hand_1")->isVisible());
+  // A bigger layout takes the plates along with the cards.
+  Find<QAction>("mnu_800X600")->trigger();
+  QWidget* panel = Find<QWidget>("Pan3D_Hand_2");
+  QLabel* plate = Find<QLabel>("lbl_Best_2");
+  EXPECT_GT(panel->width(), 80);  // wider than at 640 x 480
+  EXPECT_EQ(plate->width(), panel->width() - 6);
+  EXPECT_EQ(plate->geometry().bottom(), panel->height() - 4);
   Key('d');
   EXPECT_EQ(Marks(), ".....");
   // Off: no marks on the next deal.
