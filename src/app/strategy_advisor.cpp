@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <exception>
 
 namespace tarvolin {
 namespace {
@@ -46,11 +47,16 @@ std::optional<HoldValues> StrategyAdvisor::ValueWith(
     const HoldDecision& d, std::shared_ptr<const StrategyTables> tables,
     std::shared_ptr<const DoubleDrawTable> first_draw) {
   if (!tables) return std::nullopt;
-  if (d.stage == DrawStage::kFirstOfTwo) {
-    if (!first_draw) return std::nullopt;
-    return first_draw->RankHolds(d.hand);
+  try {
+    if (d.stage == DrawStage::kFirstOfTwo) {
+      if (!first_draw) return std::nullopt;
+      return first_draw->RankHolds(d.hand);
+    }
+    return RankHolds(*tables, d.hand, d.stakes, d.dead);
+  } catch (const std::exception&) {
+    // Cards the engine refuses (none that a dealt hand holds): no advice rather than no game.
+    return std::nullopt;
   }
-  return RankHolds(*tables, d.hand, d.stakes, d.dead);
 }
 
 std::optional<HoldValues> StrategyAdvisor::Value(const HoldDecision& decision) {
@@ -72,15 +78,20 @@ std::optional<HoldValues> StrategyAdvisor::Value(const HoldDecision& decision) {
         if (!wanted_) return;
         d = *wanted_;
       }
-      auto tables = GameTables(d.game);
+      std::shared_ptr<const StrategyTables> tables;
       std::shared_ptr<const DoubleDrawTable> first_draw;
-      if (d.stage == DrawStage::kFirstOfTwo) {
-        first_draw = FirstDrawTable(d);
-        if (!first_draw) {
-          first_draw = DoubleDrawTable::Build(tables, d.stakes, kWorkers);
-          std::lock_guard lock(mutex_);
-          first_draw_ = first_draw;
+      try {
+        tables = GameTables(d.game);
+        if (d.stage == DrawStage::kFirstOfTwo) {
+          first_draw = FirstDrawTable(d);
+          if (!first_draw) {
+            first_draw = DoubleDrawTable::Build(tables, d.stakes, kWorkers);
+            std::lock_guard lock(mutex_);
+            first_draw_ = first_draw;
+          }
         }
+      } catch (const std::exception&) {
+        tables.reset();  // no advice for this decision
       }
       const std::optional<HoldValues> values = ValueWith(d, tables, first_draw);
       {

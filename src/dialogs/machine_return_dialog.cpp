@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/machine_return.h"
 #include "core/strategy_tables.h"
@@ -219,36 +220,53 @@ void MachineReturnDialog::Start(bool whole) {
         Qt::QueuedConnection);
   };
   pool_.start([=, this] {
-    // The destructor moves the generation on and waits, so `this` outlives the task.
-    auto alive = [&] { return generation_.load() == generation; };
-    auto tables = GameTables(game);
-    for (int dd = 0; dd < 2; ++dd) {
-      for (int bet = whole ? 1 : 5; bet <= 5 && alive(); ++bet) {
-        Stakes s;
-        s.bet = bet;
-        s.jackpot = jackpot;
-        s.jackpot_on = jackpot_on;
-        const double percent = 100 * MachineReturn(tables, s, dd == 1, kWorkers);
-        post([=](MachineReturnDialog* d) { d->Show(generation, bet - 1, dd, percent); });
-      }
-      if (!whole || !alive()) continue;
-      const std::optional<double> even = BreakEvenJackpot(tables, dd == 1, kWorkers);
-      post([=](MachineReturnDialog* d) { d->ShowBreakEven(generation, dd, even); });
-      if (dd == 0) {
-        // The plot: the single draw's $5 return from 4000 to twice the break-even jackpot.
-        const double to = std::max(2 * even.value_or(kPlotFrom), 2 * kPlotFrom);
-        QVector<QPointF> curve;
-        for (int i = 0; i < kCurvePoints && alive(); ++i) {
-          Stakes s;
-          s.jackpot_on = true;
-          s.jackpot = static_cast<int32_t>(std::lround(kPlotFrom + (to - kPlotFrom) * i / (kCurvePoints - 1)));
-          curve.append(QPointF(s.jackpot, 100 * MachineReturn(tables, s, false, kWorkers)));
-        }
-        post([=](MachineReturnDialog* d) { d->ShowCurve(generation, curve); });
-      }
+    try {
+      Work(generation, game, jackpot_on, jackpot, whole, post);
+    } catch (const std::exception& e) {
+      const QString what = QString::fromUtf8(e.what());
+      post([=](MachineReturnDialog* d) { d->Failed(generation, what); });
     }
-    post([=](MachineReturnDialog* d) { d->Finished(generation); });
   });
+}
+
+template <typename Post>
+void MachineReturnDialog::Work(int generation, GameId game, bool jackpot_on, int32_t jackpot,
+                               bool whole, const Post& post) {
+  // The destructor moves the generation on and waits, so `this` outlives the task.
+  auto alive = [&] { return generation_.load() == generation; };
+  auto tables = GameTables(game);
+  for (int dd = 0; dd < 2; ++dd) {
+    for (int bet = whole ? 1 : 5; bet <= 5 && alive(); ++bet) {
+      Stakes s;
+      s.bet = bet;
+      s.jackpot = jackpot;
+      s.jackpot_on = jackpot_on;
+      const double percent = 100 * MachineReturn(tables, s, dd == 1, kWorkers);
+      post([=](MachineReturnDialog* d) { d->Show(generation, bet - 1, dd, percent); });
+    }
+    if (!whole || !alive()) continue;
+    const std::optional<double> even = BreakEvenJackpot(tables, dd == 1, kWorkers);
+    post([=](MachineReturnDialog* d) { d->ShowBreakEven(generation, dd, even); });
+    if (dd == 0) {
+      // The plot: the single draw's $5 return from 4000 to twice the break-even jackpot.
+      const double to = std::max(2 * even.value_or(kPlotFrom), 2 * kPlotFrom);
+      QVector<QPointF> curve;
+      for (int i = 0; i < kCurvePoints && alive(); ++i) {
+        Stakes s;
+        s.jackpot_on = true;
+        s.jackpot = static_cast<int32_t>(std::lround(kPlotFrom + (to - kPlotFrom) * i / (kCurvePoints - 1)));
+        curve.append(QPointF(s.jackpot, 100 * MachineReturn(tables, s, false, kWorkers)));
+      }
+      post([=](MachineReturnDialog* d) { d->ShowCurve(generation, curve); });
+    }
+  }
+  post([=](MachineReturnDialog* d) { d->Finished(generation); });
+}
+
+void MachineReturnDialog::Failed(int generation, const QString& what) {
+  if (generation != generation_) return;
+  running_ = false;
+  break_even_->setText("The return could not be worked out: " + what);
 }
 
 void MachineReturnDialog::Show(int generation, int row, int column, double percent) {

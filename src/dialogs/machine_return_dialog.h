@@ -62,6 +62,10 @@ class MachineReturnDialog : public QDialog {
   void ShowBreakEven(int generation, int column, std::optional<double> jackpot);
   void ShowCurve(int generation, QVector<QPointF> curve);
   void Finished(int generation);
+  void Failed(int generation, const QString& what);
+  template <typename Post>
+  void Work(int generation, GameId game, bool jackpot_on, int32_t jackpot, bool whole,
+            const Post& post);
   void UpdateLive();
 
   QThreadPool pool_;
