@@ -177,9 +177,12 @@ void MainWindow::RenderStrategy() {
     best->setVisible(on);
   }
   if (hint_ && hint_->isVisible()) {
-    if (!waiting) hint_->ShowNoDecision();
-    else if (values_) hint_->ShowValues(*d, *values_);
-    else hint_->ShowComputing();
+    if (!waiting)
+      hint_->ShowNoDecision();
+    else if (values_)
+      hint_->ShowValues(*d, *values_);
+    else
+      hint_->ShowComputing();
     hint_->ShowVerdict(options_.strategy.trainer ? Q(trainer_text_) : QString());
   }
   // The trainer's line shares the message row; the HELD marks of a second draw keep it hidden.

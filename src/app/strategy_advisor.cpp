@@ -12,8 +12,8 @@ namespace {
 constexpr int kWorkers = 1;
 
 bool SameStakes(const Stakes& a, const Stakes& b) {
-  return a.bet == b.bet && a.jackpot_on == b.jackpot_on && (a.bet != 5 || !a.jackpot_on ||
-                                                            a.jackpot == b.jackpot);
+  return a.bet == b.bet && a.jackpot_on == b.jackpot_on &&
+         (a.bet != 5 || !a.jackpot_on || a.jackpot == b.jackpot);
 }
 
 }  // namespace
@@ -101,7 +101,8 @@ std::optional<HoldValues> StrategyAdvisor::Value(const HoldDecision& decision) {
       }
       if (values) {
         QMetaObject::invokeMethod(
-            this, [self, d, v = *values] {
+            this,
+            [self, d, v = *values] {
               if (self) emit self->Valued(d, v);
             },
             Qt::QueuedConnection);

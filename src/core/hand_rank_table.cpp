@@ -199,8 +199,10 @@ bool MakeHand(uint64_t key, int suit_case, const CodesByField& codes, FiveCards*
         if (count[f] == 0) continue;
         auto it = std::find_if(codes[f].begin(), codes[f].end(),
                                [&](CardCode c) { return suit_of(c) == suit; });
-        if (it == codes[f].end()) all = false;
-        else (*hand)[m++] = *it;
+        if (it == codes[f].end())
+          all = false;
+        else
+          (*hand)[m++] = *it;
       }
       if (all) return true;
     }
@@ -219,8 +221,10 @@ bool MakeHand(uint64_t key, int suit_case, const CodesByField& codes, FiveCards*
   auto mixed = [&] {
     int first = -1;
     for (int i = count[kWildField]; i < 5; ++i) {
-      if (first == -1) first = suit_of((*hand)[i]);
-      else if (suit_of((*hand)[i]) != first) return true;
+      if (first == -1)
+        first = suit_of((*hand)[i]);
+      else if (suit_of((*hand)[i]) != first)
+        return true;
     }
     return false;
   };

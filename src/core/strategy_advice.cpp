@@ -9,7 +9,7 @@ namespace {
 
 std::string CardText(CardCode code) {
   if (IsJoker(code)) return "Joker";
-  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7",
+  static const char* const kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
                                        "8", "9", "10", "J", "Q", "K"};
   static const char* const kSuits[] = {"\u2660", "\u2666", "\u2663", "\u2665"};
   const RankSuit rs = Decompose(code);

@@ -12,9 +12,12 @@ constexpr int kShown = 5;
 
 QString StageText(const HoldDecision& d) {
   switch (d.stage) {
-    case DrawStage::kFirstOfTwo: return "first draw of two";
-    case DrawStage::kSecondOfTwo: return "second draw";
-    case DrawStage::kSingle: break;
+    case DrawStage::kFirstOfTwo:
+      return "first draw of two";
+    case DrawStage::kSecondOfTwo:
+      return "second draw";
+    case DrawStage::kSingle:
+      break;
   }
   return "draw";
 }
@@ -55,7 +58,8 @@ HintWindow::HintWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HintWindow::ShowValues(const HoldDecision& decision, const HoldValues& values) {
-  heading_->setText(QString("Best holds at $%1, %2:").arg(decision.stakes.bet).arg(StageText(decision)));
+  heading_->setText(
+      QString("Best holds at $%1, %2:").arg(decision.stakes.bet).arg(StageText(decision)));
   for (int r = 0; r < kShown; ++r) {
     const HoldValue& v = values[r];
     auto* cards = new QTableWidgetItem(QString::fromStdString(HoldText(decision.hand, v.held)));

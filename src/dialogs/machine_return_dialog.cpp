@@ -51,7 +51,8 @@ void ReturnPlot::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), palette().base());
   const QFontMetrics fm = p.fontMetrics();
-  const QRectF area(fm.horizontalAdvance("100.00 %") + 12, 10, width() - fm.horizontalAdvance("100.00 %") - 28,
+  const QRectF area(fm.horizontalAdvance("100.00 %") + 12, 10,
+                    width() - fm.horizontalAdvance("100.00 %") - 28,
                     height() - 2 * fm.height() - 18);
   p.setPen(palette().text().color());
   if (curve_.size() < 2) {
@@ -101,7 +102,8 @@ void ReturnPlot::paintEvent(QPaintEvent*) {
       const QPointF at = map(live_jackpot_, *live_percent_);
       p.setBrush(QColor(200, 30, 30));
       p.drawEllipse(at, 4, 4);
-      p.drawText(at + QPointF(7, -6), "now " + Dollars(live_jackpot_) + ": " + Percent(*live_percent_));
+      p.drawText(at + QPointF(7, -6),
+                 "now " + Dollars(live_jackpot_) + ": " + Percent(*live_percent_));
     }
   }
 }
@@ -172,8 +174,10 @@ void MachineReturnDialog::SetGame(GameId game, bool jackpot_on, int32_t jackpot)
     Start(true);
   } else if (moved) {
     UpdateLive();
-    if (running_) live_stale_ = true;
-    else Start(false);
+    if (running_)
+      live_stale_ = true;
+    else
+      Start(false);
   }
 }
 
@@ -254,7 +258,8 @@ void MachineReturnDialog::Work(int generation, GameId game, bool jackpot_on, int
       for (int i = 0; i < kCurvePoints && alive(); ++i) {
         Stakes s;
         s.jackpot_on = true;
-        s.jackpot = static_cast<int32_t>(std::lround(kPlotFrom + (to - kPlotFrom) * i / (kCurvePoints - 1)));
+        s.jackpot = static_cast<int32_t>(
+            std::lround(kPlotFrom + (to - kPlotFrom) * i / (kCurvePoints - 1)));
         curve.append(QPointF(s.jackpot, 100 * MachineReturn(tables, s, false, kWorkers)));
       }
       post([=](MachineReturnDialog* d) { d->ShowCurve(generation, curve); });
@@ -287,8 +292,9 @@ void MachineReturnDialog::ShowBreakEven(int generation, int column, std::optiona
     if (break_even_jackpot_[c]) return Dollars(*break_even_jackpot_[c]);
     const QTableWidgetItem* five = figures_->item(4, c);
     if (five && five->data(Qt::UserRole).isValid()) {
-      return QString(five->data(Qt::UserRole).toDouble() > 100 ? "none (above 100 % at any jackpot)"
-                                                              : "none (below 100 % at any jackpot)");
+      return QString(five->data(Qt::UserRole).toDouble() > 100
+                         ? "none (above 100 % at any jackpot)"
+                         : "none (below 100 % at any jackpot)");
     }
     return QString("none");
   };

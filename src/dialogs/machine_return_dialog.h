@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointF>
 #include <QThreadPool>
 #include <QVector>
-#include <QPointF>
 #include <array>
 #include <atomic>
 #include <memory>

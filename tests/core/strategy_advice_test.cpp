@@ -29,8 +29,7 @@ TEST(StrategyAdvice, TrainerVerdictAndTally) {
   values[0] = {0b00111, 4.62};
   values[1] = {0b00011, 3.95};
   values[2] = {0b10111, 4.62 - 1e-9};  // as good, to rounding
-  EXPECT_EQ(TrainerVerdict(hand, values, 0b00011),
-            "Best was Q♠ K♠ A♠: $4.62; yours $3.95: -$0.67");
+  EXPECT_EQ(TrainerVerdict(hand, values, 0b00011), "Best was Q♠ K♠ A♠: $4.62; yours $3.95: -$0.67");
   EXPECT_EQ(TrainerVerdict(hand, values, 0b00111), "");
   EXPECT_EQ(TrainerVerdict(hand, values, 0b10111), "");
   TrainerTally tally;
