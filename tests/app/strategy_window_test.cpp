@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <chrono>
 
 #include "app/main_window.h"
 #include "app/strategy_advisor.h"
@@ -242,6 +243,21 @@ TEST_F(StrategyWindow, MachineReturnShowsTheFiguresAndThePlot) {
   dialog->Wait();
   EXPECT_GT(dialog->Figure(4, 0).section(' ', 0, 0).toDouble(), 99.5439);
   EXPECT_EQ(dialog->Figure(0, 0), one_dollar);
+}
+
+// The window may close while the figures are still being worked out: the worker's answers find
+// no dialog and go nowhere.
+TEST_F(StrategyWindow, ClosesWhileTheReturnIsWorkedOut) {
+  Action("mnuMachineReturn")->trigger();
+  Action("mnu_DoubleDraw")->trigger();
+  ASSERT_NE(window->return_dialog(), nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  Close();
+  QCoreApplication::processEvents();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10.0);
+  RecordProperty("close_seconds", std::to_string(seconds));
 }
 
 }  // namespace
