@@ -3,7 +3,8 @@
 // on a sample of dealt hands of every game:
 //   measure_double_draw [HANDS_PER_GAME] [GAME]
 // For each game: the largest error of any hold's value, the largest error of the best value,
-// and how often and how dearly following the instant advice loses against the exact best; and,
+// how often and how dearly following the instant advice loses against the exact best, the mean
+// error of the best value (an estimate of the error of the Double Draw return); and,
 // as a check of the exact reference, its difference from plain enumeration of both draws on one
 // hold per game.
 #include <algorithm>
@@ -106,20 +107,36 @@ int main(int argc, char** argv) {
     Random random(
         [&seed] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; });
     double max_hold = 0, max_best = 0, max_cost = 0;
-    int worse = 0;
+    double bias = 0, bias_squares = 0;  // instant best value less the exact best, per dollar bet
+    int worse = 0, refined_worse = 0;
+    double refined_cost = 0;
     for (int h = 0; h < per_game; ++h) {
       ShuffleDeck(deck, random);
       const FiveCards hand = {deck.cards[1], deck.cards[2], deck.cards[3], deck.cards[4],
                               deck.cards[5]};
       const HoldValues approx = dd->RankHolds(hand);
       double exact_best = -1, exact_of_advice = 0;
-      for (const HoldValue& v : approx) {
+      // RankHoldsRefined's figures (exact up to three discards), from the same exact values.
+      HoldValues refined = approx;
+      double exact_of[32];
+      for (HoldValue& v : refined) {
         const double exact = ExactDoubleDrawHoldValue(*tables, hand, v.held, stakes);
+        exact_of[v.held] = exact;
         max_hold = std::max(max_hold, std::fabs(exact - v.value));
         exact_best = std::max(exact_best, exact);
         if (v.held == approx[0].held) exact_of_advice = exact;
+        if (5 - HeldCount(v.held) <= 3) v.value = exact;
+      }
+      std::stable_sort(refined.begin(), refined.end(),
+                       [](const HoldValue& a, const HoldValue& b) { return a.value > b.value; });
+      if (exact_of[refined[0].held] < exact_best) {
+        ++refined_worse;
+        refined_cost = std::max(refined_cost, exact_best - exact_of[refined[0].held]);
       }
       max_best = std::max(max_best, std::fabs(exact_best - approx[0].value));
+      const double over = (approx[0].value - exact_best) / stakes.bet;
+      bias += over;
+      bias_squares += over * over;
       if (exact_of_advice < exact_best) {
         ++worse;
         max_cost = std::max(max_cost, exact_best - exact_of_advice);
@@ -137,8 +154,16 @@ int main(int argc, char** argv) {
     for (const HoldValue& v : dd->RankHolds(check)) {
       if (v.held == 0b11011) instant = v.value;
     }
+    // The mean overstatement of the best value estimates the overstatement of the return.
+    const double mean = per_game > 0 ? bias / per_game : 0;
+    const double spread =
+        per_game > 1 ? std::sqrt((bias_squares / per_game - mean * mean) / (per_game - 1)) : 0;
     std::printf("%d\t%d\t%.6f\t%.6f\t%d\t%.6f\t(%.0f s)\n", game, per_game, max_hold, max_best,
                 worse, max_cost, seconds);
+    std::printf("\trefined (exact up to three discards): advice worse in %d, max cost $%.6f\n",
+                refined_worse, refined_cost);
+    std::printf("\treturn overstated by %.2f %% +- %.2f %% (mean of the best values' errors)\n",
+                100 * mean, 100 * spread);
     std::printf("\tcheck: plain %.9f, exact %.9f, instant %.9f\n", plain, exact, instant);
     std::fflush(stdout);
   }

@@ -192,6 +192,17 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
 
 // ---- Double Draw ----
 
+namespace {
+
+// Best first; equal values: more cards held, then the smaller mask.
+bool ValueBetter(const HoldValue& a, const HoldValue& b) {
+  if (a.value != b.value) return a.value > b.value;
+  if (HeldCount(a.held) != HeldCount(b.held)) return HeldCount(a.held) > HeldCount(b.held);
+  return a.held < b.held;
+}
+
+}  // namespace
+
 class DoubleDrawBuilder {
  public:
   static std::shared_ptr<const DoubleDrawTable> Build(std::shared_ptr<const StrategyTables> tables,
@@ -273,11 +284,19 @@ HoldValues DoubleDrawTable::RankHolds(const FiveCards& hand) const {
     values[held] = {static_cast<uint8_t>(held),
                     g[set.hold_mask[held]] / C(left, 5 - HeldCount(static_cast<uint8_t>(held)))};
   }
-  std::sort(values.begin(), values.end(), [](const HoldValue& a, const HoldValue& b) {
-    if (a.value != b.value) return a.value > b.value;
-    if (HeldCount(a.held) != HeldCount(b.held)) return HeldCount(a.held) > HeldCount(b.held);
-    return a.held < b.held;
-  });
+  std::sort(values.begin(), values.end(), ValueBetter);
+  return values;
+}
+
+HoldValues DoubleDrawTable::RankHoldsRefined(const FiveCards& hand, int exact_discards,
+                                             int threads) const {
+  HoldValues values = RankHolds(hand);
+  for (HoldValue& v : values) {
+    if (5 - HeldCount(v.held) <= exact_discards) {
+      v.value = ExactDoubleDrawHoldValue(*tables_, hand, v.held, stakes_, threads);
+    }
+  }
+  std::sort(values.begin(), values.end(), ValueBetter);
   return values;
 }
 
