@@ -143,6 +143,7 @@ bool MainWindow::Load(SplashWindow* splash) {
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
     ShowOptions();
+    LoadStrategySettings();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
