@@ -53,6 +53,7 @@ class SpeakerSoundDriverTest : public ::testing::Test {
 };
 
 TEST_F(SpeakerSoundDriverTest, TonesAndRestsComeOutAtTheirFrequencyAndLength) {
+  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 1, 0);  // legato: every tone sounds whole
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), 100);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(0), 50);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(32767), 50);  // the pause tone
@@ -83,9 +84,9 @@ TEST_F(SpeakerSoundDriverTest, EdgesAreSoftenedNotInstant) {
 }
 
 TEST_F(SpeakerSoundDriverTest, AccentTimesNotesAndTransposesTones) {
-  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 0, 12);
+  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 1, 12);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 100);  // an octave up: 880 Hz
-  driver.SetVoiceAccent(kSpeakerVoice, 60, 255, 0, 0);
+  driver.SetVoiceAccent(kSpeakerVoice, 60, 255, 1, 0);
   driver.SetVoiceNote(kSpeakerVoice, 46, 8, 1);  // a dotted eighth of A at 60: 750 ms
   driver.StartSound();
   const auto s = RenderUntilIdle(driver);
