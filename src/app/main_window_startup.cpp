@@ -88,8 +88,6 @@ bool MainWindow::Load(SplashWindow* splash) {
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
   });  // the player builds the note table
-  // The SoundFont loads in the background while the window is prepared.
-  StartMidiLoading();
   SpeakerSounds speaker;
   speaker.load_tune = [this](int n) {
     int16_t number = static_cast<int16_t>(n);
@@ -109,6 +107,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
   events_->ReadEventsEnabled(switches_);
+  // The SoundFont is large: it loads, in the background, only once MIDI may be heard.
+  if (switches_.events_enabled) StartMidiLoading();
   events_->WriteSpeakerDefaults();
   events_->ReadPCSoundsEnabled(switches_);
   try {
@@ -458,6 +458,7 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
+  StartMidiLoading();  // for its Test buttons and the switch
   GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
@@ -487,6 +488,7 @@ void MainWindow::MonologueSettingsCommand() {
 }
 
 void MainWindow::PlayMidiCommand() {
+  StartMidiLoading();
   if (!play_list_) {
     play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
     Apply3DLook(*play_list_);

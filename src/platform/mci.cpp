@@ -17,6 +17,9 @@ class SystemCalls : public Multimedia {
   SystemCalls() : midi_(EngineMixer(), FindSoundFont()), wave_(EngineMixer()) {}
   uint32_t mciSendString(const std::string& command) override { return midi_.SendString(command); }
   bool MidiPlaying() override { return midi_.Playing(); }
+  bool MidiSounding() override { return midi_.Sounding(); }
+  void PrepareMidi() override { midi_.Prepare(); }
+  bool WaitMidiReady(std::chrono::milliseconds limit) { return midi_.WaitReady(limit); }
   bool sndPlaySound(const std::string& path, unsigned flags) override {
     return wave_.Play(path, flags);
   }
@@ -28,15 +31,19 @@ class SystemCalls : public Multimedia {
   WavePlayer wave_;
 };
 
-}  // namespace
-
-Multimedia& SystemMultimedia() {
+SystemCalls& Calls() {
   // Never destroyed: the mixer's thread may still be rendering the voices at exit.
   static SystemCalls* calls = new SystemCalls;
   return *calls;
 }
 
-void StartMidiLoading() { SystemMultimedia(); }
+}  // namespace
+
+Multimedia& SystemMultimedia() { return Calls(); }
+
+bool WaitUntilMidiLoaded(std::chrono::milliseconds limit) { return Calls().WaitMidiReady(limit); }
+
+void StartMidiLoading() { SystemMultimedia().PrepareMidi(); }
 
 std::string FindSoundFile(const std::string& path) {
   if (path.empty() || path.find('/') != std::string::npos) return path;

@@ -1,8 +1,10 @@
 #include "platform/midi_voice.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tarvolin {
 namespace {
@@ -17,9 +19,8 @@ struct MidiVoice::Fluid {
   fluid_player_t* player = nullptr;
 };
 
-MidiVoice::MidiVoice(std::string soundfont) : scratch_(kChunkFrames * kMixChannels) {
-  loader_ = std::thread([this, sf = std::move(soundfont)]() mutable { Load(std::move(sf)); });
-}
+MidiVoice::MidiVoice(std::string soundfont)
+    : soundfont_(std::move(soundfont)), scratch_(kChunkFrames * kMixChannels) {}
 
 MidiVoice::~MidiVoice() {
   if (loader_.joinable()) loader_.join();
@@ -32,14 +33,27 @@ MidiVoice::~MidiVoice() {
   fluid_ = nullptr;
 }
 
-void MidiVoice::Load(std::string soundfont) {
+void MidiVoice::Load() {
+  std::lock_guard lock(mutex_);
+  if (load_started_) return;
+  load_started_ = true;
+  loader_ = std::thread([this] { LoadNow(); });
+}
+
+void MidiVoice::LoadNow() {
+  // FluidSynth reads the samples in an OpenMP team, whose threads then spin for a long while in
+  // wait of more work that never comes: the program's processor time at start-up went there.
+  // One thread reads them as fast as the disk gives them, and leaves nobody spinning.
+  using SetThreads = void (*)(int);
+  if (auto set_threads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+    set_threads(1);
   // The game keeps no log: FluidSynth's complaints about a file or a font are not shown.
   fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   Fluid* fluid = nullptr;
-  if (!soundfont.empty()) {
+  if (!soundfont_.empty()) {
     fluid = new Fluid;
     fluid->settings = new_fluid_settings();
     fluid_settings_setnum(fluid->settings, "synth.sample-rate", kMixRate);
@@ -48,28 +62,59 @@ void MidiVoice::Load(std::string soundfont) {
     fluid_settings_setstr(fluid->settings, "player.timing-source", "sample");
     fluid->synth = new_fluid_synth(fluid->settings);
     if (fluid->synth == nullptr ||
-        fluid_synth_sfload(fluid->synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+        fluid_synth_sfload(fluid->synth, soundfont_.c_str(), 1) == FLUID_FAILED) {
       if (fluid->synth != nullptr) delete_fluid_synth(fluid->synth);
       delete_fluid_settings(fluid->settings);
       delete fluid;
       fluid = nullptr;
     }
   }
-  std::lock_guard lock(mutex_);
-  fluid_ = fluid;
-  load_done_ = true;
+  std::function<void()> started;
+  {
+    std::lock_guard lock(mutex_);
+    fluid_ = fluid;
+    load_done_ = true;
+    if (!pending_.empty()) {
+      if (fluid_ != nullptr && StartLocked(pending_)) started = on_started_;
+      pending_.clear();
+    }
+  }
   loaded_cv_.notify_all();
+  if (started) started();
 }
 
 bool MidiVoice::WaitLoaded(std::chrono::milliseconds limit) {
+  Load();
   std::unique_lock lock(mutex_);
   loaded_cv_.wait_for(lock, limit, [this] { return load_done_; });
   return fluid_ != nullptr;
 }
 
-bool MidiVoice::Start(std::string_view smf) {
+bool MidiVoice::Failed() {
+  {
+    std::lock_guard lock(mutex_);
+    if (load_done_) return fluid_ == nullptr;
+  }
+  std::error_code ec;
+  return soundfont_.empty() || !std::filesystem::is_regular_file(soundfont_, ec);
+}
+
+void MidiVoice::SetOnStarted(std::function<void()> on_started) {
   std::lock_guard lock(mutex_);
-  if (fluid_ == nullptr) return false;
+  on_started_ = std::move(on_started);
+}
+
+bool MidiVoice::Start(std::string_view smf) {
+  Load();
+  std::lock_guard lock(mutex_);
+  if (!load_done_) {
+    pending_.assign(smf);
+    return true;
+  }
+  return fluid_ != nullptr && StartLocked(smf);
+}
+
+bool MidiVoice::StartLocked(std::string_view smf) {
   DropPlayerLocked();
   fluid_synth_system_reset(fluid_->synth);
   fluid_player_t* player = new_fluid_player(fluid_->synth);
@@ -86,6 +131,7 @@ bool MidiVoice::Start(std::string_view smf) {
 
 void MidiVoice::Stop() {
   std::lock_guard lock(mutex_);
+  pending_.clear();
   if (fluid_ == nullptr) return;
   DropPlayerLocked();
   fluid_synth_all_sounds_off(fluid_->synth, -1);
@@ -93,6 +139,7 @@ void MidiVoice::Stop() {
 
 bool MidiVoice::Playing() {
   std::lock_guard lock(mutex_);
+  if (!pending_.empty()) return true;
   if (fluid_ == nullptr || fluid_->player == nullptr ||
       fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING) {
     return false;
