@@ -88,6 +88,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
   });  // the player builds the note table
+  // Both may wait on a sound server that does not answer: they run beside the start-up.
+  AudioEngine::Instance();
+  StartFindingSpeechEngine();
   SpeakerSounds speaker;
   speaker.load_tune = [this](int n) {
     int16_t number = static_cast<int16_t>(n);
@@ -98,7 +101,7 @@ bool MainWindow::Load(SplashWindow* splash) {
   speaker.wait_until_silent = [] { SpeakerSoundDriver::Instance().WaitSoundState(kQueueEmpty); };
   speaker.close = [] { SpeakerSoundDriver::Instance().CloseSound(); };
   events_ = std::make_unique<EventSounds>(SystemMultimedia(), std::move(speaker), ini_path_);
-  events_->PlayWelcomeSound();
+  WhenAudioProbed([this](bool) { events_->PlayWelcomeSound(); });
   // Effect settings, resource thresholds and digit colours.
   ReadEffectSettings(ini_path_, options_);
   ReadResourceThresholds(ini_path_, options_);
@@ -143,19 +146,14 @@ bool MainWindow::Load(SplashWindow* splash) {
     Item("mnu_None")->setChecked(switches_.none_checked);
     if (switches_.none_checked) ApplyNoneTick(reading_, true);
     speech_ = std::make_unique<EspeakSpeech>();
-    SpeechSettings speech;
-    speech_kind_ = SetUpSpeech(reading_, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
-                               *speech_, ini_path_, speech);
-    options_.Volume = static_cast<int16_t>(speech.volume);
-    options_.Speed = static_cast<int16_t>(speech.speed);
-    options_.Pitch = static_cast<int16_t>(speech.pitch);
+    // Card reading by the devices there are, once the device's probe and the speech engine's
+    // search have answered (at once on most machines).
+    WhenAudioProbed([this](bool has_device) { SetUpReading(has_device); },
+                    /*needs_speech_engine=*/true);
     ApplyGameOptionsToMenu();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
-    FinishReadingStartUp(reading_, speech_kind_);
-    options_.Option = static_cast<int16_t>(reading_.option);
-    ApplyGameOptionsToMenu();
     // Centred on the screen.
     const QRect avail = screen() ? screen()->availableGeometry() : screen_rect;
     move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -193,8 +191,10 @@ void MainWindow::OnSplashOk() {
       ShowMessage(QMessageBox::Warning, title, text);
     });
   }
-  if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
-  if (options_.Option != 1) events_->PlayGameStart(switches_);
+  WhenAudioProbed([this](bool) {
+    if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
+    if (options_.Option != 1) events_->PlayGameStart(switches_);
+  });
 }
 
 void MainWindow::BringToFront() {

@@ -1,6 +1,7 @@
 // The speech engine the game speaks through, its voice settings, and finding one on this machine.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvolin {
@@ -40,5 +41,11 @@ class SpeechEngine {
 // environment variable TARVOLIN_NO_SPEECH set to anything but "" or "0" forces 0, so the
 // program can be tried as on a machine without an engine. The answer is worked out once.
 int FindSpeechEngine();
+
+// FindSpeechEngine on a thread of its own, once: setting the engine up may wait on a sound
+// server that does not answer (the library opens an audio connection of its own, unused here).
+void StartFindingSpeechEngine();
+// FindSpeechEngine's answer once it is known, without waiting.
+std::optional<int> SpeechEngineIfKnown();
 
 }  // namespace tarvolin

@@ -47,6 +47,7 @@ struct EspeakLibrary {
   bool tried = false;
   int sample_rate = 0;  // 0 when the library or its English voice could not be set up
   EspeakSynthesis* active = nullptr;
+  std::atomic<int> found_kind{-1};  // FindSpeechEngine's answer, -1 until it is known
 };
 
 EspeakLibrary& Library() {
@@ -106,7 +107,22 @@ int FindSpeechEngine() {
   if (SpeechSwitchedOff()) return kNoSpeechEngine;
   EspeakLibrary& lib = Library();
   std::lock_guard lock(lib.mutex);
-  return EnsureInitialised(lib) > 0 ? kSpeechEngine16 : kNoSpeechEngine;
+  const int kind = EnsureInitialised(lib) > 0 ? kSpeechEngine16 : kNoSpeechEngine;
+  lib.found_kind = kind;
+  return kind;
+}
+
+void StartFindingSpeechEngine() {
+  static std::once_flag started;
+  // Detached: a search still waiting on a sound server must not hold the program's exit.
+  std::call_once(started, [] { std::thread([] { FindSpeechEngine(); }).detach(); });
+}
+
+std::optional<int> SpeechEngineIfKnown() {
+  if (SpeechSwitchedOff()) return kNoSpeechEngine;
+  const int kind = Library().found_kind.load();
+  if (kind < 0) return std::nullopt;
+  return kind;
 }
 
 EspeakParameters MapSpeechSettings(const SpeechSettings& s) {
