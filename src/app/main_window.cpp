@@ -29,10 +29,10 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
-#include "app/panel_3d.h"
+#include "options/game_file.h"
+#include "look/panel_3d.h"
 #include "core/games.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
 #include "dialogs/broke_dialog.h"
 #include "dialogs/card_back_dialog.h"
@@ -67,6 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // The window takes no input until start-up has finished.
   setEnabled(false);
   game_ = std::make_unique<PokerMachine>(*this);
+  game_->UseOptions(options_.game);
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -101,7 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     return box->currentFont().family();
   };
   prompts.broke_dialog = [this] {
-    BrokeDialog dialog(game_->hand.Cash, this);
+    BrokeDialog dialog(game_->hand().Cash, this);
     ExecDialog(dialog);
   };
 }
@@ -269,7 +270,7 @@ QSize MainWindow::CardSize() const { return GetLayout(layout_).card; }
 
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
-  e.WipeNo = options_.WipeNo;
+  e.WipeNo = options_.game.wipe_no;
   e.SizeFactor = options_.SizeFactor;
   e.DelayFactor = options_.DelayFactor;
   e.FastEffects = options_.FastEffects != 0;
@@ -282,12 +283,12 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   Render();  // the labels and buttons of this moment are seen while the card is painted
   const QImage face = CardFace(code, CardSize());
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
-  deal_wipe_.NewDealPending = game_->NewDealPending;
+  deal_wipe_.NewDealPending = game_->round().NewDealPending;
   if (closing_ || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
     ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
-                   [this] { return game_->random.Uniform(); });
+                   [this] { return game_->Uniform(); });
   }
 }
 
@@ -298,35 +299,29 @@ void MainWindow::ShowCardBack(int pos) {
 
 void MainWindow::RepaintCards() {
   for (int i = 1; i <= kPositions; ++i) {
-    const HandState& h = game_->hand;
+    const HandState& h = game_->hand();
     pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize())
                                          : CardFace(h.Cards[i], CardSize()));
   }
 }
 
-bool MainWindow::SoundOff() const { return Item("mnu_None")->isChecked(); }
+bool MainWindow::SoundOff() const { return options_.sound.none_checked; }
 
 void MainWindow::PlayEventSound(const std::string& event) {
-  if (events_) events_->PlayEventSound(event, switches_);
-}
-
-void MainWindow::SyncSoundSwitches() {
-  switches_.none_checked = SoundOff();
-  switches_.option = reading_.option;
-  options_.Option = static_cast<int16_t>(reading_.option);
+  if (events_) events_->PlayEventSound(event, options_.sound);
 }
 
 void MainWindow::ClickNoneCommand() {
-  const bool ticked = events_ ? events_->ClickNone(switches_) : !SoundOff();
-  Item("mnu_None")->setChecked(ticked);
-  ApplyNoneTick(reading_, ticked);
-  ApplyGameOptionsToMenu();
+  const bool ticked = events_ ? events_->ClickNone(options_.sound) : !SoundOff();
+  options_.sound.none_checked = ticked;
+  ApplyNoneTick(options_.reading, ticked);
+  ShowOptions();
 }
 
 void MainWindow::PlayHoldCue() {
   HoldCueSwitches s;
-  s.speaker_sounds_enabled = switches_.pc_sounds_enabled;
-  s.event_sounds_enabled = switches_.events_enabled;
+  s.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
+  s.event_sounds_enabled = options_.sound.events_enabled;
   s.none_ticked = SoundOff();
   tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
 }
@@ -338,10 +333,10 @@ void MainWindow::JackpotFanfare() {
 void MainWindow::ReadCardAloud(CardCode code) {
   CardReadingState state;
   state.none_ticked = SoundOff();
-  state.speech_flag = reading_.speech_flag && Item("mnu_Monolog")->isChecked();
-  state.wave_flag = reading_.wave_flag && Item("mnu_Waves")->isChecked();
-  state.game_id = game_->game_id;
-  state.double_or_nothing = game_->DoubleOrNothingPick;
+  state.speech_flag = options_.reading.speech_flag && options_.reading.monolog.checked;
+  state.wave_flag = options_.reading.wave_flag && options_.reading.waves.checked;
+  state.game_id = game_->game_id();
+  state.double_or_nothing = game_->round().DoubleOrNothingPick;
   CardReaderPorts ports;
   ports.speech = speech_kind_ != 0 ? speech_.get() : nullptr;
   ports.play_wave = [](const std::string& path, unsigned flags) {
@@ -375,7 +370,7 @@ void MainWindow::ShowBrokeDialog() {
 void MainWindow::StateChanged() { Render(); }
 
 void MainWindow::Render() {
-  const TableState& t = game_->table;
+  const TableState& t = game_->table();
   if (windowTitle() != Q(t.caption)) setWindowTitle(Q(t.caption));
   for (int i = 1; i <= kPositions; ++i) {
     const PositionView& v = t.pos[i];
@@ -402,10 +397,10 @@ void MainWindow::Render() {
   bet_max_->setEnabled(t.bet_max_enabled);
   message_->setText(Q(t.message));
   message_->setVisible(t.message_visible);
-  menus_["mnu_PayoutTable"]->menuAction()->setEnabled(t.payout_menu_enabled);
-  menus_["mnu_Effects"]->menuAction()->setEnabled(t.effects_menu_enabled);
-  menus_["mnu_Resize"]->menuAction()->setEnabled(t.resize_menu_enabled);
-  Item("mnu_Cardback")->setEnabled(t.cardback_menu_enabled);
+  menu_.payout->menuAction()->setEnabled(t.payout_menu_enabled);
+  menu_.effects->menuAction()->setEnabled(t.effects_menu_enabled);
+  menu_.resize->menuAction()->setEnabled(t.resize_menu_enabled);
+  menu_.cardback->setEnabled(t.cardback_menu_enabled);
   bottom_->setText(Q(t.statistics));
   jackpot_label_->setVisible(t.jackpot_label_visible);
   if (t.game_timer_enabled != tmr_game_->isActive()) {
@@ -430,7 +425,7 @@ void MainWindow::Render() {
 }
 
 void MainWindow::RenderGrid() {
-  const PayoutGridView& g = game_->table.grid;
+  const PayoutGridView& g = game_->table().grid;
   const int rows = static_cast<int>(g.cells.size());
   if (grid_->rowCount() != rows) {
     grid_->setRowCount(rows);
@@ -482,8 +477,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int i = 1; i <= kPositions; ++i) {
       if (watched == pos_[i].pic2 || watched == pos_[i].wild) {
-        if (!isEnabled() || !game_->table.pos[i].card_takes_clicks) return true;
-        if (!game_->DoubleOrNothingPick && pos_[i].hold->isEnabled()) pos_[i].hold->setFocus();
+        if (!isEnabled() || !game_->table().pos[i].card_takes_clicks) return true;
+        if (!game_->round().DoubleOrNothingPick && pos_[i].hold->isEnabled()) pos_[i].hold->setFocus();
         Run([this, i] { game_->ClickCard(i); });
         return true;
       }
@@ -526,7 +521,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ExitCommand() {
-  if (Item("mnu_Monolog")->isChecked() && !SoundOff()) Say("good bie!");
+  if (options_.reading.monolog.checked && !SoundOff()) Say("good bie!");
   close();
 }
 
@@ -539,13 +534,8 @@ void MainWindow::Unload() {
   tmr_jackpot_->stop();
   if (play_list_ && play_list_->Playing()) play_list_->StopMidiPlayList();
   // The speech session ends with the window.
-  if (Item("mnu_Monolog")->isChecked() && speech_) speech_->FBEndSession();
-  options_.DoubleDrawChecked = Item("mnu_DoubleDraw")->isChecked();
-  options_.DoubleOrNothing = Item("mnu_DoubleOrNothing")->isChecked();
-  options_.Flip = Item("mnuFlip")->isChecked();
-  if (!SoundOff() && events_) events_->PlayGameExit(switches_);
-  options_.SaveOptionsOnExit = Item("mnu_SaveOptionsOnExit")->isChecked();
-  options_.SaveSizeOnExit = Item("mnu_SaveSizeOnExit")->isChecked();
+  if (options_.reading.monolog.checked && speech_) speech_->FBEndSession();
+  if (!SoundOff() && events_) events_->PlayGameExit(options_.sound);
   if (options_.SaveOptionsOnExit) SaveOptionsCommand();
   if (options_.SaveSizeOnExit) SaveSizeCommand();
   WriteExitSettings(ini_path_, options_);

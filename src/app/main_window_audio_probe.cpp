@@ -68,14 +68,13 @@ void MainWindow::RunAudioProbedSteps() {
 void MainWindow::SetUpReading(bool has_device) {
   SpeechSettings speech;
   speech_kind_ = SetUpSpeech(
-      reading_, has_device, [] { return SpeechEngineIfKnown().value_or(kNoSpeechEngine); },
+      options_.reading, has_device, [] { return SpeechEngineIfKnown().value_or(kNoSpeechEngine); },
       *speech_, ini_path_, speech);
   options_.Volume = static_cast<int16_t>(speech.volume);
   options_.Speed = static_cast<int16_t>(speech.speed);
   options_.Pitch = static_cast<int16_t>(speech.pitch);
-  FinishReadingStartUp(reading_, speech_kind_);
-  options_.Option = static_cast<int16_t>(reading_.option);
-  ApplyGameOptionsToMenu();
+  FinishReadingStartUp(options_.reading, speech_kind_);
+  ShowOptions();
 }
 
 }  // namespace tarvolin

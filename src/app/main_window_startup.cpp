@@ -15,12 +15,13 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
+#include "options/game_file.h"
 #include "app/main_window.h"
-#include "app/panel_3d.h"
+#include "look/panel_3d.h"
 #include "app/colour_warning.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
+#include "core/version.h"
 #include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
 #include "dialogs/resources_dialog.h"
@@ -78,13 +79,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   ini_path_ = SettingsFolder() + "/TARVOLIN.INI";
   setUpdatesEnabled(false);
   // Initial values.
-  reading_ = ReadingMenu{};
-  game_->GridRows = 10;
-  game_->game_id = kJacksOrBetter;
-  game_->Jackpot = kJackpotStart;
-  Item("mnu_640X480")->setChecked(true);
+  options_.reading = ReadingMenu{};
+  menu_.layouts[0]->setChecked(true);  // 640 x 480
   first_layout_ = true;
-  game_->SecondDrawPending = false;
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
   });  // the player builds the note table
@@ -94,7 +91,7 @@ bool MainWindow::Load(SplashWindow* splash) {
   SpeakerSounds speaker;
   speaker.load_tune = [this](int n) {
     int16_t number = static_cast<int16_t>(n);
-    LoadTune(number, [this] { return game_->random.Uniform(); });
+    LoadTune(number, [this] { return game_->Uniform(); });
     return TuneString();
   };
   speaker.play_music = [](const std::string& music) { SpeakerMusicPlayer().PlayMusicString(music); };
@@ -109,14 +106,13 @@ bool MainWindow::Load(SplashWindow* splash) {
   ApplyDigitColours();
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
-  events_->ReadEventsEnabled(switches_);
+  events_->ReadEventsEnabled(options_.sound);
   // The SoundFont is large: it loads, in the background, only once MIDI may be heard.
-  if (switches_.events_enabled) StartMidiLoading();
+  if (options_.sound.events_enabled) StartMidiLoading();
   events_->WriteSpeakerDefaults();
-  events_->ReadPCSoundsEnabled(switches_);
+  events_->ReadPCSoundsEnabled(options_.sound);
   try {
     // The first game and layout.
-    game_->deck.DeckSize = 52;
     game_->SelectGame(kJacksOrBetter, /*speak=*/false);
     ScaleLayout();
     // The saved size, limited to the screen.
@@ -125,32 +121,29 @@ bool MainWindow::Load(SplashWindow* splash) {
     ApplyLayout(LimitLayoutToScreen(options_.Resize, screen_rect.width(), screen_rect.height()),
                 /*at_start_up=*/true);
     ReadExitFlags(ini_path_, options_);
-    Item("mnu_SaveOptionsOnExit")->setChecked(options_.SaveOptionsOnExit);
-    Item("mnu_SaveSizeOnExit")->setChecked(options_.SaveSizeOnExit);
+    bindings_.Refresh();
     ReadColours(ini_path_, options_);
     last_colour_ = ToQColor(options_.Background, palette());
     ApplyColours();
     ReadFont(ini_path_, options_);
     ApplyTextFont();
     ReadGameOptions(ini_path_, options_);
-    Item("mnu_DoubleDraw")->setChecked(options_.DoubleDrawChecked);
-    game_->DoubleDraw = options_.DoubleDrawOn;
-    Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
-    Item("mnuFlip")->setChecked(options_.Flip);
+    game_->SetDoubleDraw(options_.DoubleDrawOn);
+    bindings_.Refresh();
     // Sound: the stored option, then card reading by the devices there are.
-    switch (events_->ApplySoundOption(switches_)) {
-      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(reading_, 3); break;
-      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(reading_, 4); break;
+    switch (events_->ApplySoundOption(options_.sound)) {
+      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(options_.reading, 3); break;
+      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(options_.reading, 4); break;
       case CardReadingChoice::kUnchanged: break;
     }
-    Item("mnu_None")->setChecked(switches_.none_checked);
-    if (switches_.none_checked) ApplyNoneTick(reading_, true);
+    bindings_.Refresh();
+    if (options_.sound.none_checked) ApplyNoneTick(options_.reading, true);
     speech_ = std::make_unique<EspeakSpeech>();
     // Card reading by the devices there are, once the device's probe and the speech engine's
     // search have answered (at once on most machines).
     WhenAudioProbed([this](bool has_device) { SetUpReading(has_device); },
                     /*needs_speech_engine=*/true);
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
@@ -185,15 +178,15 @@ void MainWindow::OnSplashOk() {
   raise();
   setFocus();
   ReadColorsWarning(ini_path_, options_);
-  Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
+  bindings_.Refresh();
   if (!options_.ColorsWarningOff) {
     ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
       ShowMessage(QMessageBox::Warning, title, text);
     });
   }
   WhenAudioProbed([this](bool) {
-    if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
-    if (options_.Option != 1) events_->PlayGameStart(switches_);
+    if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);
+    if (options_.reading.option != 1) events_->PlayGameStart(options_.sound);
   });
 }
 
@@ -212,7 +205,7 @@ int MainWindow::ExecDialog(QDialog& dialog) {
 }
 
 void MainWindow::AboutCommand() {
-  AboutBox box("1.21", MeasureAboutFacts(), this);
+  AboutBox box(kVersion, MeasureAboutFacts(), this);
   ExecDialog(box);
 }
 
@@ -229,8 +222,8 @@ void MainWindow::ScaleLayout() {
   if (first_layout_) {
     first_layout_ = false;
     const Layout fits = LayoutForScreenHeight(screen_rect.height());
-    for (const LayoutInfo& l : kLayouts) {
-      Item(l.menu_item)->setEnabled(static_cast<int>(l.id) <= static_cast<int>(fits));
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      menu_.layouts[i]->setEnabled(static_cast<int>(kLayouts[i].id) <= static_cast<int>(fits));
     }
   }
   const int menu_height = menuBar()->sizeHint().height();
@@ -294,13 +287,13 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
-  for (const LayoutInfo& l : kLayouts) Item(l.menu_item)->setChecked(l.id == layout);
+  for (size_t i = 0; i < kLayouts.size(); ++i) menu_.layouts[i]->setChecked(kLayouts[i].id == layout);
   const bool was_enabled = updatesEnabled();
   setUpdatesEnabled(false);
   layout_ = layout;
   ScaleLayout();
   SizeCardPanels(at_start_up);
-  game_->options.layout_640 = layout == Layout::k640;
+  game_->options().layout_640 = layout == Layout::k640;
   if (!at_start_up || layout != Layout::k640) RepaintCards();
   setUpdatesEnabled(was_enabled);
   if (isVisible()) {
@@ -311,15 +304,18 @@ void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
 
 void MainWindow::ResizeCommand(Layout layout) {
   if (layout == layout_) {
-    Item(GetLayout(layout).menu_item)->setChecked(true);  // choosing the ticked size changes nothing
+    // Choosing the ticked size changes nothing.
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      if (kLayouts[i].id == layout) menu_.layouts[i]->setChecked(true);
+    }
     return;
   }
   ApplyLayout(layout, /*at_start_up=*/false);
 }
 
 std::string MainWindow::LayoutName() const {
-  for (const LayoutInfo& l : kLayouts) {
-    if (Item(l.menu_item)->isChecked()) return l.name;
+  for (size_t i = 0; i < kLayouts.size(); ++i) {
+    if (menu_.layouts[i]->isChecked()) return kLayouts[i].name;
   }
   return "";
 }
@@ -373,7 +369,7 @@ void MainWindow::ApplyDigitColours() {
   led_bet_->SetColourIndex(options_.BetColour);
   led_credits_->SetColourIndex(options_.CreditsColour);
   if (game_) {
-    const TableState& t = game_->table;
+    const TableState& t = game_->table();
     ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
                t.shown_credits);
   }
@@ -438,7 +434,7 @@ void MainWindow::FontCommand() {
 // Options and files.
 
 void MainWindow::SaveOptionsCommand() {
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   SaveOptions(ini_path_, options_);
 }
 
@@ -448,7 +444,7 @@ void MainWindow::CardbackCommand() {
   const int before = options_.Cardback;
   int chosen = before;
   CardBackDialog::Options o;
-  o.speakerSoundsEnabled = switches_.pc_sounds_enabled;
+  o.speakerSoundsEnabled = options_.sound.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
   ExecDialog(dialog);
@@ -459,22 +455,22 @@ void MainWindow::CardbackCommand() {
 
 void MainWindow::GameEventsCommand() {
   StartMidiLoading();  // for its Test buttons and the switch
-  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled,
+  GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.events_enabled = dialog.events_enabled();
+    options_.sound.events_enabled = dialog.events_enabled();
   }
 }
 
 void MainWindow::PcSpeakerCommand() {
   PcSpeakerDialog::Setup setup;
   setup.ini_path = ini_path_;
-  setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
-  setup.uniform = [this] { return game_->random.Uniform(); };
+  setup.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
+  setup.uniform = [this] { return game_->Uniform(); };
   setup.help = [this](int context) { help_.ShowTopic(context); };
   PcSpeakerDialog dialog(std::move(setup), this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
+    options_.sound.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
   }
 }
 
@@ -509,14 +505,13 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
       slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
       [](int code, QSize size) { return CardFace(code, size); },
       [this](QSize size) { return CardBack(options_.Cardback, size); },
-      [this] { return game_->random.Uniform(); }, this);
+      [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
-  options_.WipeNo = e.WipeNo;
+  options_.game.wipe_no = e.WipeNo;
   options_.SizeFactor = e.SizeFactor;
   options_.DelayFactor = e.DelayFactor;
   options_.FastEffects = e.FastEffects ? -1 : 0;
   options_.SlowEffects = e.SlowEffects ? -1 : 0;
-  game_->options.wipe_no = options_.WipeNo;
 }
 
 void MainWindow::SelectGameCommand(GameId n) {
@@ -533,7 +528,7 @@ void MainWindow::SaveAsCommand() {
   const QString path = prompts.choose_file(true);
   if (path.isEmpty()) return;
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "SaveAs: " + Q(error));
     return;
@@ -547,7 +542,7 @@ void MainWindow::SaveGameCommand() {
     return;
   }
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
   }
@@ -566,7 +561,7 @@ void MainWindow::LoadGameFrom(const QString& path) {
   GameFileStatus status = LoadGameFile(path.toStdString(), &record, &error);
   if (status == GameFileStatus::kEmpty) {
     // An empty file chosen for loading receives the running game, and is then loaded.
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
       ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
       return;
@@ -581,17 +576,12 @@ void MainWindow::LoadGameFrom(const QString& path) {
   if (auto l = LayoutFromName(record.Size); l && *l != layout_) ApplyLayout(*l, false);
   ApplyRecordToOptions(record, options_);
   ApplyColours();
-  Item("mnuFlip")->setChecked(record.Flip);
-  Item("mnu_DoubleOrNothing")->setChecked(record.DoubleOrNothing);
-  Item("mnu_DoubleDraw")->setChecked(record.DoubleDraw);
-  Item("mnuJackpot")->setChecked(record.JackpotOn);
-  reading_.waves.checked = false;
+  options_.reading.waves.checked = false;
   ApplyDigitColours();
-  if (record.Option == 1 && !Item("mnu_None")->isChecked()) Item("mnu_None")->trigger();
-  if (record.Option == 3 && !Item("mnu_Monolog")->isChecked()) ClickMonolog(reading_);
-  if (record.Option == 4) ClickWaves(reading_);
-  options_.Option = static_cast<int16_t>(reading_.option);
-  ApplyGameOptionsToMenu();
+  if (record.Option == 1 && !SoundOff()) menu_.none->trigger();
+  if (record.Option == 3 && !options_.reading.monolog.checked) ClickMonolog(options_.reading);
+  if (record.Option == 4) ClickWaves(options_.reading);
+  ShowOptions();
   ApplyTextFont();
   Run([&] { ApplyRecordToGame(record, *game_); });
   RepaintCards();

@@ -1,4 +1,6 @@
-#include "app/settings.h"
+#include "options/settings.h"
+
+#include "options/options_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,10 +88,11 @@ bool ParseColourValue(const std::string& text, int32_t* value) {
   return true;
 }
 
-void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
+void ReadEffectSettings(const std::string& ini, OptionsModel& o) {
   o.DelayFactor = ReadAtLeast(ini, "DelayFactor", 1, 1);
   o.SizeFactor = ReadAtLeast(ini, "SizeFactor", 1, 1);
-  o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, 31), 63);
+  o.game.wipe_no =
+      std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, kRandomEveryDealFast), kLastEffect);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
   o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
   o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kSettingsCardBacks);
@@ -133,12 +136,12 @@ void ReadFont(const std::string& ini, PresentationOptions& o) {
   if (o.Font.empty()) o.Font = "Arial";
 }
 
-void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
+void ReadGameOptions(const std::string& ini, OptionsModel& o) {
   int16_t raw;
-  o.DoubleDrawChecked = ReadCheck(ini, "DoubleDraw", &raw);
+  o.game.double_draw = ReadCheck(ini, "DoubleDraw", &raw);
   o.DoubleDrawOn = raw == -1;
-  o.DoubleOrNothing = ReadCheck(ini, "DoubleDown");
-  o.Flip = ReadCheck(ini, "Flip");
+  o.game.double_or_nothing = ReadCheck(ini, "DoubleDown");
+  o.game.flip = ReadCheck(ini, "Flip");
   o.Steps = ReadAtLeast(ini, "Steps", 0, 200);
 }
 
@@ -146,7 +149,7 @@ void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
   o.ColorsWarningOff = ReadTick(ini, "ColorsWarning");
 }
 
-void SaveOptions(const std::string& ini, const PresentationOptions& o) {
+void SaveOptions(const std::string& ini, const OptionsModel& o) {
   Write(ini, kSettings, "Background", o.Background);
   Write(ini, kSettings, "Text", o.Text);
   Write(ini, kSettings, "PayoutTableText", o.PayoutTableText);
@@ -155,16 +158,16 @@ void SaveOptions(const std::string& ini, const PresentationOptions& o) {
   Write(ini, kSettings, "Credits", o.CreditsColour);
   Write(ini, kSettings, "DelayFactor", o.DelayFactor);
   Write(ini, kSettings, "SizeFactor", o.SizeFactor);
-  Write(ini, kSettings, "WipeNo", o.WipeNo);
+  Write(ini, kSettings, "WipeNo", o.game.wipe_no);
   Write(ini, kSettings, "Steps", o.Steps);
   Write(ini, kSettings, "Cardback", o.Cardback);
   WriteIniString(kSettings, "Font", o.Font, ini);
-  WriteIniString(kSettings, "DoubleDraw", FlagText(o.DoubleDrawChecked), ini);
-  WriteIniString(kSettings, "DoubleDown", FlagText(o.DoubleOrNothing), ini);
-  WriteIniString(kSettings, "Flip", FlagText(o.Flip), ini);
+  WriteIniString(kSettings, "DoubleDraw", FlagText(o.game.double_draw), ini);
+  WriteIniString(kSettings, "DoubleDown", FlagText(o.game.double_or_nothing), ini);
+  WriteIniString(kSettings, "Flip", FlagText(o.game.flip), ini);
   Write(ini, kSettings, "FastEffects", o.FastEffects);
   Write(ini, kSettings, "SlowEffects", o.SlowEffects);
-  Write(ini, kSound, "Option", o.Option);
+  Write(ini, kSound, "Option", static_cast<int16_t>(o.reading.option));
   Write(ini, kSound, "Volume", o.Volume);
   Write(ini, kSound, "Speed", o.Speed);
   Write(ini, kSound, "Pitch", o.Pitch);
