@@ -4,12 +4,15 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace tarvolin {
 namespace {
 
 constexpr int kChunkFrames = 1024;
+// About -80 dB: below the last bit of the 16-bit output.
+constexpr float kInaudible = 1.0e-4f;
 
 }  // namespace
 
@@ -161,16 +164,28 @@ void MidiVoice::DropPlayerLocked() {
 void MidiVoice::MixInto(float* out, int frames) {
   std::unique_lock lock(mutex_, std::try_to_lock);
   if (!lock.owns_lock() || fluid_ == nullptr) return;
+  const int rendered = frames;
+  float peak = 0;
   while (frames > 0) {
     const int n = std::min(frames, kChunkFrames);
     fluid_synth_write_float(fluid_->synth, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
-    for (int i = 0; i < n * kMixChannels; ++i) out[i] += scratch_[i];
+    for (int i = 0; i < n * kMixChannels; ++i) {
+      out[i] += scratch_[i];
+      peak = std::max(peak, std::fabs(scratch_[i]));
+    }
     out += n * kMixChannels;
     frames -= n;
   }
   const bool file_playing = fluid_->player != nullptr &&
                             fluid_player_get_status(fluid_->player) == FLUID_PLAYER_PLAYING;
-  silent_ = !file_playing && fluid_synth_get_active_voice_count(fluid_->synth) == 0;
+  // The player's status outlasts the file's last tick by a grace time; the file has ended when
+  // its last tick has passed.
+  const int total = file_playing ? fluid_player_get_total_ticks(fluid_->player) : 0;
+  const bool file_ended = !file_playing || (total > 0 && fluid_player_get_current_tick(fluid_->player) >= total);
+  // The last notes' release and the reverb ring on after the file's end, some of them far
+  // below hearing: once a quarter of a second has stayed inaudible the voice counts as silent.
+  inaudible_frames_ = !file_ended || peak > kInaudible ? 0 : inaudible_frames_ + rendered;
+  silent_ = file_ended && inaudible_frames_ >= kMixRate / 4;
 }
 
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -64,6 +65,7 @@ class MidiVoice : public AudioVoice {
   std::function<void()> on_started_;
   std::vector<float> scratch_;
   std::atomic<bool> silent_{true};
+  int64_t inaudible_frames_ = 0;  // since the file's end; the mixer's thread only
   std::thread loader_;
 };
 
