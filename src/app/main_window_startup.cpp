@@ -107,8 +107,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
   events_->ReadEventsEnabled(options_.sound);
-  // The SoundFont is large: it loads, in the background, only once MIDI may be heard.
-  if (options_.sound.events_enabled) StartMidiLoading();
+  // The SoundFont is large: it loads, in the background, only while MIDI may be heard.
+  KeepMidiReady(options_.sound.events_enabled);
   events_->WriteSpeakerDefaults();
   events_->ReadPCSoundsEnabled(options_.sound);
   try {
@@ -454,12 +454,13 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
-  StartMidiLoading();  // for its Test buttons and the switch
+  KeepMidiReady(true);  // for its Test buttons and the switch
   GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
     options_.sound.events_enabled = dialog.events_enabled();
   }
+  KeepMidiReady(options_.sound.events_enabled || play_list_ != nullptr);
 }
 
 void MainWindow::PcSpeakerCommand() {
@@ -484,7 +485,7 @@ void MainWindow::MonologueSettingsCommand() {
 }
 
 void MainWindow::PlayMidiCommand() {
-  StartMidiLoading();
+  KeepMidiReady(true);  // the play list stays for the whole run
   if (!play_list_) {
     play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
     Apply3DLook(*play_list_);

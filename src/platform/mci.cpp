@@ -18,7 +18,8 @@ class SystemCalls : public Multimedia {
   uint32_t mciSendString(const std::string& command) override { return midi_.SendString(command); }
   bool MidiPlaying() override { return midi_.Playing(); }
   bool MidiSounding() override { return midi_.Sounding(); }
-  void PrepareMidi() override { midi_.Prepare(); }
+  void KeepMidiReady(bool keep) override { midi_.KeepReady(keep); }
+  bool MidiLoaded() override { return midi_.Loaded(); }
   bool WaitMidiReady(std::chrono::milliseconds limit) { return midi_.WaitReady(limit); }
   bool sndPlaySound(const std::string& path, unsigned flags) override {
     return wave_.Play(path, flags);
@@ -43,7 +44,7 @@ Multimedia& SystemMultimedia() { return Calls(); }
 
 bool WaitUntilMidiLoaded(std::chrono::milliseconds limit) { return Calls().WaitMidiReady(limit); }
 
-void StartMidiLoading() { SystemMultimedia().PrepareMidi(); }
+void KeepMidiReady(bool keep) { SystemMultimedia().KeepMidiReady(keep); }
 
 std::string FindSoundFile(const std::string& path) {
   if (path.empty() || path.find('/') != std::string::npos) return path;

@@ -31,9 +31,12 @@ class Multimedia {
   virtual bool MidiPlaying() = 0;
   // True while the MIDI port plays a file or the file's last notes still ring out.
   virtual bool MidiSounding() { return MidiPlaying(); }
-  // A MIDI sound may be needed soon (MIDI event sounds switched on, the play list or a test
-  // opened): whatever MIDI playing needs starts loading in the background.
-  virtual void PrepareMidi() {}
+  // Whether a MIDI sound may be needed from now on (MIDI event sounds switched on, the play
+  // list or a test opened): what MIDI playing needs loads in the background and stays, or is
+  // given back once nothing sounds. A file played when none is expected is still heard.
+  virtual void KeepMidiReady(bool keep) { (void)keep; }
+  // What MIDI playing needs is loaded now (for measurements and tests).
+  virtual bool MidiLoaded() { return true; }
   // Plays a WAV file; a file that cannot be played gives a short default sound and false.
   virtual bool sndPlaySound(const std::string& path, unsigned flags) = 0;
   virtual int MidiOutGetNumDevs() = 0;
@@ -43,8 +46,9 @@ class Multimedia {
 // The calls over the program's audio engine and FluidSynth.
 Multimedia& SystemMultimedia();
 
-// SystemMultimedia().PrepareMidi(): starts loading the SoundFont in the background, once.
-void StartMidiLoading();
+// SystemMultimedia().KeepMidiReady(keep): the SoundFont loads in the background and stays, or
+// is given back once no MIDI file sounds.
+void KeepMidiReady(bool keep);
 // Starts loading and waits at most `limit` for SystemMultimedia()'s SoundFont; true once it has
 // loaded. For offline renderings, which must not render a file's time away before it begins.
 bool WaitUntilMidiLoaded(std::chrono::milliseconds limit);

@@ -24,6 +24,7 @@ MidiPort::MidiPort(MciMixer& mixer, std::string soundfont)
     : mixer_(mixer), voice_(std::make_shared<MidiVoice>(std::move(soundfont))) {
   // A file that waited for the SoundFont starts on the loading thread: the mixer may be resting.
   voice_->SetOnStarted([&mixer] { mixer.Wake(); });
+  voice_->SetKeepLoaded(false);
 }
 
 MidiPort::~MidiPort() {
@@ -45,9 +46,12 @@ int MidiPort::NumDevs() {
   return mixer_.HasDevice() && !voice_->Failed() ? 1 : 0;
 }
 
-void MidiPort::Prepare() {
-  if (mixer_.HasDevice()) voice_->Load();
+void MidiPort::KeepReady(bool keep) {
+  voice_->SetKeepLoaded(keep);
+  if (keep && mixer_.HasDevice()) voice_->Load();
 }
+
+bool MidiPort::Loaded() { return voice_->Loaded(); }
 
 bool MidiPort::WaitReady(std::chrono::milliseconds limit) { return voice_->WaitLoaded(limit); }
 

@@ -14,8 +14,8 @@ namespace tarvolin {
 
 class MidiPort {
  public:
-  // The voice joins `mixer` when it is first needed; `soundfont` loads when Prepare is called
-  // or a file is first played.
+  // The voice joins `mixer` when it is first needed; `soundfont` loads when KeepReady(true) is
+  // called or a file is played.
   MidiPort(MciMixer& mixer, std::string soundfont);
   ~MidiPort();
 
@@ -30,8 +30,12 @@ class MidiPort {
   // 1 when an output device is open and there is a SoundFont that has not failed to load (the
   // answer never waits for the load), else 0.
   int NumDevs();
-  // A MIDI sound may be needed soon: the SoundFont starts loading in the background.
-  void Prepare();
+  // A MIDI sound may be needed from now on: the SoundFont starts loading in the background and
+  // stays loaded. Not needed: it is given back once no file sounds (a file played later loads
+  // it again). At first it is not needed.
+  void KeepReady(bool keep);
+  // The SoundFont is loaded now (for tests and measurements).
+  bool Loaded();
   // Waits at most `limit` for the SoundFont; true once it has loaded. For tests and offline
   // renderings, which must not render the file's time away before it has begun.
   bool WaitReady(std::chrono::milliseconds limit);

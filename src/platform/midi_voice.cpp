@@ -26,8 +26,17 @@ MidiVoice::MidiVoice(std::string soundfont)
     : soundfont_(std::move(soundfont)), scratch_(kChunkFrames * kMixChannels) {}
 
 MidiVoice::~MidiVoice() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  idle_cv_.notify_all();
   if (loader_.joinable()) loader_.join();
   std::lock_guard lock(mutex_);
+  FreeLocked();
+}
+
+void MidiVoice::FreeLocked() {
   if (fluid_ == nullptr) return;
   DropPlayerLocked();
   delete_fluid_synth(fluid_->synth);
@@ -40,7 +49,23 @@ void MidiVoice::Load() {
   std::lock_guard lock(mutex_);
   if (load_started_) return;
   load_started_ = true;
+  load_done_ = false;
+  // The thread of an earlier load has given its font back and is ending.
+  if (loader_.joinable()) loader_.join();
   loader_ = std::thread([this] { LoadNow(); });
+}
+
+void MidiVoice::SetKeepLoaded(bool keep) {
+  {
+    std::lock_guard lock(mutex_);
+    keep_loaded_ = keep;
+  }
+  idle_cv_.notify_all();
+}
+
+bool MidiVoice::Loaded() {
+  std::lock_guard lock(mutex_);
+  return fluid_ != nullptr;
 }
 
 void MidiVoice::LoadNow() {
@@ -84,6 +109,18 @@ void MidiVoice::LoadNow() {
   }
   loaded_cv_.notify_all();
   if (started) started();
+  // The thread stays to give the font back once it is no longer kept and nothing sounds; until
+  // then it sleeps (the mixer wakes it when the voice falls silent).
+  std::unique_lock lock(mutex_);
+  if (fluid_ == nullptr) return;
+  idle_cv_.wait(lock, [this] {
+    return stopping_ || (!keep_loaded_ && pending_.empty() && silent_.load() && !PlayingLocked());
+  });
+  if (stopping_) return;
+  FreeLocked();
+  silent_ = true;
+  load_started_ = false;
+  load_done_ = false;
 }
 
 bool MidiVoice::WaitLoaded(std::chrono::milliseconds limit) {
@@ -142,6 +179,10 @@ void MidiVoice::Stop() {
 
 bool MidiVoice::Playing() {
   std::lock_guard lock(mutex_);
+  return PlayingLocked();
+}
+
+bool MidiVoice::PlayingLocked() {
   if (!pending_.empty()) return true;
   if (fluid_ == nullptr || fluid_->player == nullptr ||
       fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING) {
@@ -185,7 +226,9 @@ void MidiVoice::MixInto(float* out, int frames) {
   // The last notes' release and the reverb ring on after the file's end, some of them far
   // below hearing: once a quarter of a second has stayed inaudible the voice counts as silent.
   inaudible_frames_ = !file_ended || peak > kInaudible ? 0 : inaudible_frames_ + rendered;
-  silent_ = file_ended && inaudible_frames_ >= kMixRate / 4;
+  const bool silent = file_ended && inaudible_frames_ >= kMixRate / 4;
+  if (silent && !silent_.exchange(true)) idle_cv_.notify_all();
+  silent_ = silent;
 }
 
 }  // namespace tarvolin

@@ -26,8 +26,13 @@ class MidiVoice : public AudioVoice {
   MidiVoice(const MidiVoice&) = delete;
   MidiVoice& operator=(const MidiVoice&) = delete;
 
-  // Starts loading the SoundFont in the background, once; later calls do nothing.
+  // Starts loading the SoundFont in the background; nothing while it is loaded or loading.
   void Load();
+  // Kept (the default), the SoundFont stays loaded once it has been. Not kept, it is given back
+  // as soon as no file plays and nothing rings (it is loaded again when next needed).
+  void SetKeepLoaded(bool keep);
+  // The SoundFont is loaded now (for tests).
+  bool Loaded();
   // Loads, then waits at most `limit` for the SoundFont; true when it has loaded.
   bool WaitLoaded(std::chrono::milliseconds limit);
   // The SoundFont is known not to load (there is none, or it failed).
@@ -52,12 +57,17 @@ class MidiVoice : public AudioVoice {
  private:
   struct Fluid;
   void LoadNow();
+  bool PlayingLocked();
+  void FreeLocked();
   bool StartLocked(std::string_view smf);
   void DropPlayerLocked();
 
   const std::string soundfont_;
   std::mutex mutex_;  // guards everything below; the mixer only tries it, never waits on a load
   std::condition_variable loaded_cv_;
+  std::condition_variable idle_cv_;  // the loading thread waits on it to give the font back
+  bool keep_loaded_ = true;
+  bool stopping_ = false;
   bool load_started_ = false;
   bool load_done_ = false;
   Fluid* fluid_ = nullptr;
