@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Measures the time from program start to a usable main window, the memory the program holds
-# while idle and the processor time it takes while idle, on a virtual screen (Xvfb).
+# Measures the time from program start to a usable main window, the processor time of the first
+# 4 s, the memory the program holds while idle and the processor time it takes while idle, on a
+# virtual screen (Xvfb), with the default settings (a fresh folder) and the SoundFont the game
+# would load (TARVOLIN_SOUNDFONT, else Debian's default-GM.sf2).
 # usage: scripts/measure_startup.sh [BUILD_DIR]   (runs 5 starts; prints the figures)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,6 +17,11 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$folder"' EXIT
 read -r -t 10 display_number <&3
 export DISPLAY=:$display_number
+font="${TARVOLIN_SOUNDFONT:-/usr/share/sounds/sf2/default-GM.sf2}"
+if [ -e "$font" ]; then
+  echo "SoundFont: $(readlink -f "$font") ($(( $(stat -L -c %s "$font") / 1000000 )) MB)"
+fi
+ticks=$(getconf CLK_TCK)
 for run in 1 2 3 4 5; do
   start=$(date +%s%3N)
   TARVOLIN_REPORT_STARTUP=1 "$build/tarvolin" --folder "$folder" 2>"$folder/err.txt" &
@@ -23,8 +30,11 @@ for run in 1 2 3 4 5; do
   usable=$(grep '^usable' "$folder/err.txt" | awk '{print $2}')
   echo "start to usable window: $((usable - start)) ms"
   if [ "$run" = 5 ]; then
-    sleep 3
-    ticks=$(getconf CLK_TCK)
+    now=$(date +%s%3N)
+    sleep "$(awk -v ms=$((4000 - (now - start))) 'BEGIN { print (ms > 0 ? ms : 0) / 1000 }')"
+    cpu=$(awk '{print $14 + $15}' /proc/$pid/stat)
+    echo "processor time in the first 4 s: $(( cpu * 1000 / ticks )) ms"
+    grep -E '^VmRSS' /proc/$pid/status | sed 's/^/memory after 4 s: /'
     cpu0=$(awk '{print $14 + $15}' /proc/$pid/stat)
     sleep 10
     cpu1=$(awk '{print $14 + $15}' /proc/$pid/stat)
