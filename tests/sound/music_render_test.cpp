@@ -164,5 +164,31 @@ TEST_F(MusicRenderTest, OurOwnTunesHoldNoToneBelowFiftyHertz) {
   }
 }
 
+TEST_F(MusicRenderTest, EveryLibraryTunePartsItsNotes) {
+  // Repeated notes of one pitch merged into one tone before the articulation rested between
+  // them (27 tunes, among them the default Flush tune). Each note whose rest outlasts the
+  // speaker's soft edges (a 1/8 rest of 3 ms or more) now starts a stretch of sound of its own,
+  // except where a tune asks for legato; the quickest effects (tunes 31 and 57, 16-ms notes)
+  // rest for 2 ms, too short for this count to see.
+  int checked = 0;
+  for (int n = 1; n <= kTuneCount; ++n) {
+    if (TuneMusic(n).find("m1") != std::string::npos) continue;  // Sweetheart's legato verse
+    RecordingVoiceQueueDriver recorder;
+    MusicPlayer(recorder).PlayMusicString(TuneMusic(n));
+    size_t notes = 0;
+    bool all_long = true;
+    for (const auto& tone : recorder.Tones()) {
+      if (tone.hz <= 0 || tone.hz > 20000) continue;
+      ++notes;
+      all_long = all_long && tone.duration >= 24;
+    }
+    if (!all_long) continue;
+    ++checked;
+    MusicPlayer(driver).PlayMusicString(TuneMusic(n));
+    EXPECT_EQ(SoundingStretches(RenderUntilIdle()).size(), notes) << "tune " << n;
+  }
+  EXPECT_GE(checked, 60) << "most of the library is long enough to count";
+}
+
 }  // namespace
 }  // namespace tarvolin
