@@ -13,6 +13,9 @@ namespace {
 // The share of a tone that sounds in each articulation mode; it rests for the rest. Normal
 // parts every note from the next by a short rest, legato holds it whole, staccato clips it.
 constexpr double kSoundingShare[] = {7.0 / 8.0, 1.0, 3.0 / 4.0};
+// A rest shorter than this is swallowed by the speaker's soft edges: it cannot part two notes,
+// only roughen them (the jackpot sweep's tones last 4 to 10 ms), so such a tone sounds whole.
+constexpr double kShortestRestMs = 1.5;
 // A wait gives up this long after the queue should have played (a stalled device, or an
 // offline rendering that nobody drives), so that the game never hangs on the speaker.
 constexpr auto kWaitGrace = std::chrono::milliseconds(500);
@@ -87,7 +90,8 @@ int SpeakerSoundDriver::Queue(double hz, double milliseconds) {
   const double frames = milliseconds * kMixRate / 1000.0;
   const float volume = static_cast<float>(volume_) / 255.0f;
   const auto length = static_cast<int64_t>(std::llround(frames));
-  const auto sounding = static_cast<int64_t>(std::llround(frames * kSoundingShare[mode_]));
+  auto sounding = static_cast<int64_t>(std::llround(frames * kSoundingShare[mode_]));
+  if (static_cast<double>(length - sounding) < kShortestRestMs * kMixRate / 1000.0) sounding = length;
   voice_->Enqueue({hz, length, volume, length - sounding});
   // A started queue plays what is added to it at once (the jackpot sweep queues tone by tone).
   if (started_) engine_.Wake();

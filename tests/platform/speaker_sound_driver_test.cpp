@@ -105,6 +105,27 @@ TEST_F(SpeakerSoundDriverTest, StaccatoRestsForTheLastQuarterAndVolumeScales) {
   EXPECT_NEAR(Peak(s, 0, 150 * kFramesPerUnit), SpeakerVoice::kPeakLevel * 64 / 255, 0.01);
 }
 
+TEST_F(SpeakerSoundDriverTest, ARestTooShortToPartTwoNotesIsNotMade) {
+  // Normal articulation: a 40-ms tone rests its last 5 ms, an 8-ms tone of a sweep (1 ms of
+  // rest, inside the soft edges) sounds whole.
+  for (const auto& [duration, rest_ms] : {std::pair{40, 5.0}, std::pair{8, 0.0}}) {
+    SCOPED_TRACE(duration);
+    driver.CloseSound();
+    driver.OpenSound();
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), static_cast<int16_t>(duration));
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), static_cast<int16_t>(duration));
+    driver.StartSound();
+    const auto s = RenderUntilIdle(driver);
+    const size_t end_of_first = duration * 441 / 10;
+    const size_t rest = static_cast<size_t>(rest_ms * 44.1);
+    if (rest > 0) {
+      EXPECT_LT(Peak(s, end_of_first - rest + 44, end_of_first), 0.02f);
+    } else {
+      EXPECT_GT(Peak(s, end_of_first - 44, end_of_first + 44), 0.2f);
+    }
+  }
+}
+
 TEST_F(SpeakerSoundDriverTest, QueueHasARealByteBudget) {
   SpeakerSoundDriver small(AudioEngine::Instance(), 60);
   small.OpenSound();
