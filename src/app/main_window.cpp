@@ -287,7 +287,7 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   if (closing_ || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
-    ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
+    ShowWithEffect(face, *pos_[pos].pic2, Effects(), deal_wipe_,
                    [this] { return game_->Uniform(); });
   }
 }
@@ -319,11 +319,25 @@ void MainWindow::ClickNoneCommand() {
 }
 
 void MainWindow::PlayHoldCue() {
+  // The HELD marker is on the screen before its cue starts.
+  Render();
+  if (isVisible()) table_->repaint();
   HoldCueSwitches s;
   s.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
   s.event_sounds_enabled = options_.sound.events_enabled;
   s.none_ticked = SoundOff();
-  tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
+  // The cue sounds while the table takes the next key: quick holds queue their cues behind the
+  // one still sounding, in order, rather than wait for it. A backlog longer than Hold All's
+  // five cues starts afresh, so that no cue trails far behind its hold.
+  using namespace std::chrono;
+  SpeakerSoundDriver& speaker = SpeakerSoundDriver::Instance();
+  const auto now = steady_clock::now();
+  const bool follow = speaker.session() == hold_cue_session_ && now < hold_cues_end_ &&
+                      hold_cues_end_ - now < milliseconds(5 * kHoldCueMs);
+  const int length = StartHoldCue(speaker, s, follow);
+  if (length == 0) return;
+  hold_cue_session_ = speaker.session();
+  hold_cues_end_ = (follow ? hold_cues_end_ : now) + milliseconds(length);
 }
 
 void MainWindow::JackpotFanfare() {
@@ -454,8 +468,11 @@ void MainWindow::RenderGrid() {
                             c <= g.col_to && (r != 0 || g.row_from == 0);
       const QColor b = selected ? high : is_fixed ? fixed : back;
       const QColor f = selected ? high_text : is_fixed ? fixed_text : text;
-      if (item->background().color() != b) item->setBackground(b);
-      if (item->foreground().color() != f) item->setForeground(f);
+      // An item without a brush of its own draws with the grid's palette, whose text is the
+      // payout colour: every cell gets a solid brush, so the fixed cells keep their own text
+      // colour (compared as brushes: a missing brush reads as black).
+      if (item->background() != QBrush(b)) item->setBackground(b);
+      if (item->foreground() != QBrush(f)) item->setForeground(f);
     }
   }
   if (g.highlight && g.current_row < rows) grid_->setCurrentCell(g.current_row, g.current_col);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -194,6 +195,9 @@ class MainWindow : public QMainWindow, public GameHost {
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
   HelpSystem help_;
   bool three_d_active_ = false;
+  // The hold cues queued on the speaker: its session then, and when the last of them ends.
+  uint64_t hold_cue_session_ = 0;
+  std::chrono::steady_clock::time_point hold_cues_end_{};
 
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return
