@@ -3,11 +3,19 @@
 # 4 s, the memory the program holds while idle and the processor time it takes while idle, on a
 # virtual screen (Xvfb), with the default settings (a fresh folder) and the SoundFont the game
 # would load (TARVOLIN_SOUNDFONT, else Debian's default-GM.sf2).
-# usage: scripts/measure_startup.sh [BUILD_DIR]   (runs 5 starts; prints the figures)
+# usage: scripts/measure_startup.sh [--midi-events] [BUILD_DIR]   (runs 5 starts; prints the
+#        figures). --midi-events starts with MIDI/WAV event sounds switched on. The environment
+#        passes on: SDL_AUDIODRIVER=dummy measures with an open device, PULSE_SERVER a server.
 set -euo pipefail
+midi_events=0
+if [ "${1:-}" = --midi-events ]; then
+  midi_events=1
+  shift
+fi
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-${TARVOLIN_BUILD_DIR:-$here/build}}"
 folder="$(mktemp -d)"
+if [ "$midi_events" = 1 ]; then printf '[Sound]\r\nEventsEnabled=-1\r\n' >"$folder/TARVOLIN.INI"; fi
 # A runtime folder of its own, so that a copy of the game running elsewhere does not take these
 # starts over as second copies.
 mkdir -m 700 "$folder/runtime"
