@@ -26,7 +26,8 @@ bool Known(bool needs_speech_engine) {
 
 }  // namespace
 
-void MainWindow::WhenAudioProbed(std::function<void(bool has_device)> step, bool needs_speech_engine) {
+void MainWindow::WhenAudioProbed(std::function<void(bool has_device)> step,
+                                 bool needs_speech_engine) {
   if (!audio_probe_grace_used_ && !Known(needs_speech_engine)) {
     audio_probe_grace_used_ = true;
     const auto until = std::chrono::steady_clock::now() + kProbeGrace;

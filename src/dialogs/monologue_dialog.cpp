@@ -99,7 +99,9 @@ void MonologueDialog::Test() {
 void MonologueDialog::reject() {
   // The bars may have moved the voice while the player listened: it goes back to the settings
   // that stay in force.
-  if (engine_ != nullptr) engine_->FBAdjustSettings(settings_.pitch, settings_.speed, settings_.volume);
+  if (engine_ != nullptr) {
+    engine_->FBAdjustSettings(settings_.pitch, settings_.speed, settings_.volume);
+  }
   QDialog::reject();
 }
 

@@ -222,7 +222,8 @@ void MidiVoice::MixInto(float* out, int frames) {
   // The player's status outlasts the file's last tick by a grace time; the file has ended when
   // its last tick has passed.
   const int total = file_playing ? fluid_player_get_total_ticks(fluid_->player) : 0;
-  const bool file_ended = !file_playing || (total > 0 && fluid_player_get_current_tick(fluid_->player) >= total);
+  const bool file_ended =
+      !file_playing || (total > 0 && fluid_player_get_current_tick(fluid_->player) >= total);
   // The last notes' release and the reverb ring on after the file's end, some of them far
   // below hearing: once a quarter of a second has stayed inaudible the voice counts as silent.
   inaudible_frames_ = !file_ended || peak > kInaudible ? 0 : inaudible_frames_ + rendered;

@@ -93,7 +93,9 @@ int SpeakerSoundDriver::Queue(double hz, double milliseconds) {
   const float volume = static_cast<float>(volume_) / 255.0f;
   const auto length = static_cast<int64_t>(std::llround(frames));
   auto sounding = static_cast<int64_t>(std::llround(frames * kSoundingShare[mode_]));
-  if (static_cast<double>(length - sounding) < kShortestRestMs * kMixRate / 1000.0) sounding = length;
+  if (static_cast<double>(length - sounding) < kShortestRestMs * kMixRate / 1000.0) {
+    sounding = length;
+  }
   voice_->Enqueue({hz, length, volume, length - sounding});
   // A started queue plays what is added to it at once (the jackpot sweep queues tone by tone).
   if (started_) engine_.Wake();

@@ -94,7 +94,8 @@ void TrimSilence(std::vector<float>& mono) {
     return;
   }
   const auto last = std::find_if(mono.rbegin(), mono.rend(), loud).base();
-  const size_t end = std::min(mono.size(), static_cast<size_t>(last - mono.begin()) + kBreathFrames);
+  const size_t end =
+      std::min(mono.size(), static_cast<size_t>(last - mono.begin()) + kBreathFrames);
   const size_t begin = static_cast<size_t>(std::max<std::ptrdiff_t>(
       0, first - mono.begin() - static_cast<std::ptrdiff_t>(kBreathFrames)));
   mono.erase(mono.begin() + static_cast<std::ptrdiff_t>(end), mono.end());

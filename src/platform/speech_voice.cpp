@@ -47,9 +47,8 @@ int SpeechVoice::DropOldestDroppable(int64_t frames) {
   ForgetPlayedLocked();
   int dropped = 0;
   while (queued_.load() > frames) {
-    const auto oldest = std::find_if(texts_.begin(), texts_.end(), [](const Text& t) {
-      return t.droppable && t.played == 0;
-    });
+    const auto oldest = std::find_if(texts_.begin(), texts_.end(),
+                                     [](const Text& t) { return t.droppable && t.played == 0; });
     if (oldest == texts_.end()) break;
     queued_.fetch_sub(static_cast<int64_t>(oldest->mono.size()));
     texts_.erase(oldest);

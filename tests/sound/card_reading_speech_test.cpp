@@ -81,7 +81,8 @@ long FindWhole(const std::vector<float>& heard, const std::vector<float>& text, 
     }
     // The next onset: sound after at least 20 ms of quiet.
     size_t quiet = 0, i = onset;
-    while (i < heard.size() && quiet < 20 * kFramesPerMs) quiet = std::fabs(heard[i++]) > kLoud ? 0 : quiet + 1;
+    while (i < heard.size() && quiet < 20 * kFramesPerMs)
+      quiet = std::fabs(heard[i++]) > kLoud ? 0 : quiet + 1;
     onset = FirstLoud(heard, i);
   }
   return -1;
@@ -154,7 +155,8 @@ class CardReadingSpeechTest : public ::testing::TestWithParam<int> {
       for (size_t i = static_cast<size_t>(at); i < from; ++i) covered[i] = true;
     }
     size_t unmatched = 0;
-    for (size_t i = 0; i < heard.size(); ++i) unmatched += !covered[i] && std::fabs(heard[i]) > kLoud;
+    for (size_t i = 0; i < heard.size(); ++i)
+      unmatched += !covered[i] && std::fabs(heard[i]) > kLoud;
     result.unmatched_ms = static_cast<double>(unmatched) / kFramesPerMs;
     return result;
   }
