@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow, public GameHost {
     QLabel* wild = nullptr;   // Lbl_Wild
     QPushButton* hold = nullptr;
     QLabel* hand = nullptr;   // Lbl_Hand
+    int shown_face = -1;      // the card code pic2 shows, or -1 for the back
   };
 
   void BuildControls();
@@ -157,6 +158,10 @@ class MainWindow : public QMainWindow, public GameHost {
   void Render();
   void RenderGrid();
   QSize CardSize() const;
+  // The device-pixel ratio the card pictures are drawn at: the window's screen's.
+  qreal PictureRatio() const;
+  // Draws the five cards afresh at the screen's density, each showing what it showed.
+  void RedrawCardsAtDensity();
   EffectSettings Effects() const;
   std::string LayoutName() const;
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);

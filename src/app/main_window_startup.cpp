@@ -514,8 +514,8 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
   EffectSettings e = Effects();
   SpecialEffectsDialog dialog(
       slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
-      [](int code, QSize size) { return CardFace(code, size); },
-      [this](QSize size) { return CardBack(options_.Cardback, size); },
+      [](int code, QSize size, qreal ratio) { return CardFace(code, size, ratio); },
+      [this](QSize size, qreal ratio) { return CardBack(options_.Cardback, size, ratio); },
       [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
   options_.game.wipe_no = e.WipeNo;
