@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/help.h"
 #include "app/layout.h"
@@ -205,6 +206,19 @@ class MainWindow : public QMainWindow, public GameHost {
   int speech_kind_ = 0;
   std::unique_ptr<SpeechEngine> speech_;
   std::unique_ptr<EventSounds> events_;
+  // The start-up's sound steps that need to know whether the audio device opened (and, for
+  // some, which speech engine there is): run at once when that is known, else in order once it
+  // is, so that the window never waits on a sound server that does not answer.
+  void WhenAudioProbed(std::function<void(bool has_device)> step, bool needs_speech_engine = false);
+  void RunAudioProbedSteps();
+  void SetUpReading(bool has_device);
+  struct AudioProbedStep {
+    bool needs_speech_engine = false;
+    std::function<void(bool)> run;
+  };
+  std::vector<AudioProbedStep> audio_probed_steps_;
+  class QTimer* audio_probe_timer_ = nullptr;
+  bool audio_probe_grace_used_ = false;
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
   HelpSystem help_;
   bool three_d_active_ = false;
