@@ -174,6 +174,7 @@ void MainWindow::BuildControls() {
     p.pic2->setToolTip("Click here to hold or discard this card.");
     p.pic2->setProperty("index", i);
     p.pic2->installEventFilter(this);
+    p.pic2->setOnDensityChange([this] { RedrawCardsAtDensity(); });
     p.wild = new QLabel(bevel);
     p.wild->setObjectName(Q("Lbl_Wild_" + n));
     p.wild->setAlignment(Qt::AlignCenter);
@@ -234,6 +235,7 @@ void MainWindow::BuildControls() {
   // The panels sit behind what they frame.
   for (QWidget* w : {static_cast<QWidget*>(pan_grid_), static_cast<QWidget*>(pan_bottom_)}) w->lower();
   for (int i = 1; i <= kPositions; ++i) pos_[i].wild->raise();
+  BuildStrategyControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,6 +270,17 @@ double MainWindow::Now() {
 
 QSize MainWindow::CardSize() const { return GetLayout(layout_).card; }
 
+qreal MainWindow::PictureRatio() const { return devicePixelRatioF(); }
+
+void MainWindow::RedrawCardsAtDensity() {
+  for (int i = 1; i <= kPositions; ++i) {
+    Position& p = pos_[i];
+    if (qFuzzyCompare(p.pic2->image().devicePixelRatio(), PictureRatio())) continue;
+    p.pic2->setImage(p.shown_face < 0 ? CardBack(options_.Cardback, CardSize(), PictureRatio())
+                                      : CardFace(p.shown_face, CardSize(), PictureRatio()));
+  }
+}
+
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
   e.WipeNo = options_.game.wipe_no;
@@ -281,27 +294,30 @@ EffectSettings MainWindow::Effects() const {
 void MainWindow::ShowCardFace(int pos, CardCode code) {
   if (pos < 1 || pos > kPositions) return;
   Render();  // the labels and buttons of this moment are seen while the card is painted
-  const QImage face = CardFace(code, CardSize());
+  const QImage face = CardFace(code, CardSize(), PictureRatio());
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
+  pos_[pos].shown_face = code;
   deal_wipe_.NewDealPending = game_->round().NewDealPending;
   if (closing_ || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
-    ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
+    ShowWithEffect(face, *pos_[pos].pic2, Effects(), deal_wipe_,
                    [this] { return game_->Uniform(); });
   }
 }
 
 void MainWindow::ShowCardBack(int pos) {
   if (pos < 1 || pos > kPositions) return;
-  pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize()));
+  pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize(), PictureRatio()));
+  pos_[pos].shown_face = -1;
 }
 
 void MainWindow::RepaintCards() {
   for (int i = 1; i <= kPositions; ++i) {
     const HandState& h = game_->hand();
-    pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize())
-                                         : CardFace(h.Cards[i], CardSize()));
+    pos_[i].shown_face = h.FaceDown[i] ? -1 : h.Cards[i];
+    pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize(), PictureRatio())
+                                         : CardFace(h.Cards[i], CardSize(), PictureRatio()));
   }
 }
 
@@ -319,11 +335,25 @@ void MainWindow::ClickNoneCommand() {
 }
 
 void MainWindow::PlayHoldCue() {
+  // The HELD marker is on the screen before its cue starts.
+  Render();
+  if (isVisible()) table_->repaint();
   HoldCueSwitches s;
   s.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
   s.event_sounds_enabled = options_.sound.events_enabled;
   s.none_ticked = SoundOff();
-  tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
+  // The cue sounds while the table takes the next key: quick holds queue their cues behind the
+  // one still sounding, in order, rather than wait for it. A backlog longer than Hold All's
+  // five cues starts afresh, so that no cue trails far behind its hold.
+  using namespace std::chrono;
+  SpeakerSoundDriver& speaker = SpeakerSoundDriver::Instance();
+  const auto now = steady_clock::now();
+  const bool follow = speaker.session() == hold_cue_session_ && now < hold_cues_end_ &&
+                      hold_cues_end_ - now < milliseconds(5 * kHoldCueMs);
+  const int length = StartHoldCue(speaker, s, follow);
+  if (length == 0) return;
+  hold_cue_session_ = speaker.session();
+  hold_cues_end_ = (follow ? hold_cues_end_ : now) + milliseconds(length);
 }
 
 void MainWindow::JackpotFanfare() {
@@ -367,7 +397,10 @@ void MainWindow::ShowBrokeDialog() {
 // ---------------------------------------------------------------------------------------------
 // Drawing the table from the game's state.
 
-void MainWindow::StateChanged() { Render(); }
+void MainWindow::StateChanged() {
+  Render();
+  FollowStrategy();
+}
 
 void MainWindow::Render() {
   const TableState& t = game_->table();
@@ -454,8 +487,11 @@ void MainWindow::RenderGrid() {
                             c <= g.col_to && (r != 0 || g.row_from == 0);
       const QColor b = selected ? high : is_fixed ? fixed : back;
       const QColor f = selected ? high_text : is_fixed ? fixed_text : text;
-      if (item->background().color() != b) item->setBackground(b);
-      if (item->foreground().color() != f) item->setForeground(f);
+      // An item without a brush of its own draws with the grid's palette, whose text is the
+      // payout colour: every cell gets a solid brush, so the fixed cells keep their own text
+      // colour (compared as brushes: a missing brush reads as black).
+      if (item->background() != QBrush(b)) item->setBackground(b);
+      if (item->foreground() != QBrush(f)) item->setForeground(f);
     }
   }
   if (g.highlight && g.current_row < rows) grid_->setCurrentCell(g.current_row, g.current_col);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "options/options_model.h"
 #include "core/game_host.h"
 #include "core/poker_machine.h"
+#include "core/strategy_advice.h"
 #include "effects/effect_settings.h"
 #include "effects/wipe_engine.h"
 #include "sound/event_sounds.h"
@@ -31,7 +33,10 @@ class QTimer;
 
 namespace tarvolin {
 
+class HintWindow;
 class LedDisplay;
+class MachineReturnDialog;
+class StrategyAdvisor;
 class PlayMidiDialog;
 class WipeView;
 class SpeechEngine;
@@ -114,6 +119,16 @@ class MainWindow : public QMainWindow, public GameHost {
   void ResourcesCommand();
   HelpSystem& help() { return help_; }
 
+  // --- The strategy advisor (main_window_strategy.cpp).
+  void ShowBestHoldCommand();
+  void HintCommand();
+  void TrainerCommand();
+  void MachineReturnCommand();
+  StrategyAdvisor& advisor() { return *advisor_; }
+  HintWindow* hint_window() const { return hint_; }
+  MachineReturnDialog* return_dialog() const { return return_dialog_; }
+  const TrainerTally& trainer_tally() const { return tally_; }
+
   // The name of the current game file ("" until a save names one).
   const QString& game_file() const { return game_file_; }
 
@@ -129,9 +144,18 @@ class MainWindow : public QMainWindow, public GameHost {
     QLabel* wild = nullptr;   // Lbl_Wild
     QPushButton* hold = nullptr;
     QLabel* hand = nullptr;   // Lbl_Hand
+    QLabel* best = nullptr;   // the mark of the best hold's cards
+    int shown_face = -1;      // the card code pic2 shows, or -1 for the back
   };
 
   void BuildControls();
+  void BuildStrategyControls();
+  void LoadStrategySettings();
+  // After every change of the game's state: new decisions are valued, draws judged.
+  void FollowStrategy();
+  void OnValued(const HoldDecision& decision, const HoldValues& values);
+  void RenderStrategy();
+  bool StrategyWanted() const;
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    std::function<void()> handler, const QKeySequence& shortcut = {});
@@ -155,6 +179,10 @@ class MainWindow : public QMainWindow, public GameHost {
   void Render();
   void RenderGrid();
   QSize CardSize() const;
+  // The device-pixel ratio the card pictures are drawn at: the window's screen's.
+  qreal PictureRatio() const;
+  // Draws the five cards afresh at the screen's density, each showing what it showed.
+  void RedrawCardsAtDensity();
   EffectSettings Effects() const;
   std::string LayoutName() const;
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
@@ -180,6 +208,9 @@ class MainWindow : public QMainWindow, public GameHost {
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
   HelpSystem help_;
   bool three_d_active_ = false;
+  // The hold cues queued on the speaker: its session then, and when the last of them ends.
+  uint64_t hold_cue_session_ = 0;
+  std::chrono::steady_clock::time_point hold_cues_end_{};
 
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return
@@ -226,6 +257,16 @@ class MainWindow : public QMainWindow, public GameHost {
     QAction* cardback = nullptr;
     std::array<QAction*, kLayouts.size()> layouts{};  // in the order of kLayouts
   } menu_;
+
+  StrategyAdvisor* advisor_ = nullptr;
+  DecisionTracker tracker_;
+  std::optional<HoldValues> values_;  // of tracker_.current(), once worked out
+  HintWindow* hint_ = nullptr;
+  MachineReturnDialog* return_dialog_ = nullptr;
+  QLabel* trainer_line_ = nullptr;
+  std::string trainer_text_;  // the trainer's word on the last draw
+  TrainerTally tally_;
+  int hands_seen_ = 0;  // the statistics' hands played when last looked at
 };
 
 }  // namespace tarvolin

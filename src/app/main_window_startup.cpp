@@ -143,6 +143,7 @@ bool MainWindow::Load(SplashWindow* splash) {
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
     ShowOptions();
+    LoadStrategySettings();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
@@ -197,6 +198,8 @@ void MainWindow::BringToFront() {
 }
 
 int MainWindow::ExecDialog(QDialog& dialog) {
+  // Modal to the table only, so that the help window stays usable beside the dialog.
+  dialog.setWindowModality(Qt::WindowModal);
   Apply3DLook(dialog);
   const int result = ExecExploding(dialog, options_.Steps);
   Remove3DLook(dialog);
@@ -236,13 +239,19 @@ void MainWindow::ScaleLayout() {
     auto it = controls_.find(c.name);
     if (it == controls_.end()) continue;
     QWidget* w = it->second;
-    w->setGeometry(ScaledRect(c, scale_));
+    QRect r = ScaledRect(c, scale_);
+    // The design lets the jackpot label run past the window's right edge: every control stays
+    // inside the table, and the label wraps within what is left.
+    if (w->parentWidget() == table_) r &= table_->rect();
+    w->setGeometry(r);
     if (c.font_size > 0) {
       QFont f = w->font();
       f.setPixelSize(PixelsOf(c.font_size, scale_.x));
       w->setFont(f);
     }
   }
+  // A little air between the label's text and the window's edge.
+  jackpot_label_->setMargin(PixelsOf(1.5, scale_.x));
   // Every layout is computed from the design: the card panels and digit rows follow it.
   for (LedDisplay* d : {led_bet_, led_credits_, led_cash_}) d->ApplyLayout(scale_.x, scale_.y);
   FitPayoutGrid();
@@ -334,10 +343,12 @@ void MainWindow::ApplyColours() {
     pp.setColor(QPalette::Window, back);
     pos_[i].panel->setPalette(pp);
   }
-  // The digit panels keep their own face.
+  // The digit panels, the grid's frame and the status bar keep their own face, filled, so that
+  // no background shows through them and the statistics line reads on any background.
   for (QWidget* w : {static_cast<QWidget*>(pan_bet_), static_cast<QWidget*>(pan_credits_),
                      static_cast<QWidget*>(pan_pot_), static_cast<QWidget*>(pan_bottom_),
                      static_cast<QWidget*>(pan_grid_)}) {
+    w->setAutoFillBackground(true);
     QPalette face = w->palette();
     face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Button));
     face.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
@@ -500,8 +511,8 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
   EffectSettings e = Effects();
   SpecialEffectsDialog dialog(
       slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
-      [](int code, QSize size) { return CardFace(code, size); },
-      [this](QSize size) { return CardBack(options_.Cardback, size); },
+      [](int code, QSize size, qreal ratio) { return CardFace(code, size, ratio); },
+      [this](QSize size, qreal ratio) { return CardBack(options_.Cardback, size, ratio); },
       [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
   options_.game.wipe_no = e.WipeNo;

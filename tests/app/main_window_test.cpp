@@ -43,7 +43,7 @@ class Window : public ::testing::Test {
     window->prompts.broke_dialog = [this] { ++broke; };
     window->prompts.choose_file = [this](bool) { return next_file; };
     ASSERT_TRUE(window->Load());
-    // The screen of the tests has more than 256 colours: the start warns once.
+    // The colour-depth check passes on every display: whatever the start says is kept here.
     start_messages = messages;
     messages.clear();
   }
@@ -98,8 +98,9 @@ TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
   EXPECT_EQ(window->game().hand().Cash, 1000);
   EXPECT_TRUE(Action("mnu_640X480")->isChecked());
   EXPECT_EQ(window->size().width(), 638);
-  ASSERT_EQ(start_messages.size(), 1u);
-  EXPECT_NE(start_messages[0].find("colors detected"), std::string::npos) << start_messages[0];
+  // No colour warning on a screen of 16 million colours, with the warning switched on.
+  EXPECT_FALSE(Action("mnuTurnOffWarning")->isChecked());
+  EXPECT_TRUE(start_messages.empty()) << start_messages[0];
 }
 
 TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
