@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                               deck.cards[5]};
       const HoldValues approx = dd->RankHolds(hand);
       double exact_best = -1, exact_of_advice = 0;
-      // RankHoldsRefined's figures (exact up to three discards), from the same exact values.
+      // Would making the holds of up to three discards exact, the others instant, choose better?
       HoldValues refined = approx;
       double exact_of[32];
       for (HoldValue& v : refined) {

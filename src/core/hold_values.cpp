@@ -288,18 +288,6 @@ HoldValues DoubleDrawTable::RankHolds(const FiveCards& hand) const {
   return values;
 }
 
-HoldValues DoubleDrawTable::RankHoldsRefined(const FiveCards& hand, int exact_discards,
-                                             int threads) const {
-  HoldValues values = RankHolds(hand);
-  for (HoldValue& v : values) {
-    if (5 - HeldCount(v.held) <= exact_discards) {
-      v.value = ExactDoubleDrawHoldValue(*tables_, hand, v.held, stakes_, threads);
-    }
-  }
-  std::sort(values.begin(), values.end(), ValueBetter);
-  return values;
-}
-
 double DoubleDrawTable::BestValue(const FiveCards& hand) const {
   const CardSet set = SortedCards(*tables_, hand, {});
   double g[32];

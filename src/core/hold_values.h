@@ -103,11 +103,6 @@ class DoubleDrawTable {
   HoldValues RankHolds(const FiveCards& hand) const;
   // The value of the best first-draw hold.
   double BestValue(const FiveCards& hand) const;
-  // The same holds with the values of those that discard at most `exact_discards` cards made
-  // exact (ExactDoubleDrawHoldValue), the others as RankHolds gives them; best first. For three
-  // discards about half a second of processor time, spread over `threads` workers: for a worker
-  // thread, once the instant figures are shown. docs/strategy.md measures what it gains.
-  HoldValues RankHoldsRefined(const FiveCards& hand, int exact_discards = 3, int threads = 0) const;
 
  private:
   DoubleDrawTable() = default;

@@ -2,8 +2,10 @@
 //
 // The return is the average win per dollar bet over every five-card deal of the game's deck,
 // each played with its best hold (best at both draws with Double Draw, the first draw valued as
-// DoubleDrawTable values it): 0.995439 for 99.5439 %. Hands that differ only by a relabelling
-// of suits that the game cannot tell apart are valued once and weighted.
+// DoubleDrawTable values it): 0.995439 for 99.5439 %. The single-draw figure is exact; the
+// Double Draw figure is an estimate that runs low, by some 3 to 11 points depending on the game
+// (docs/strategy.md). Hands that differ only by a relabelling of suits that the game cannot
+// tell apart are valued once and weighted.
 #pragma once
 
 #include <optional>

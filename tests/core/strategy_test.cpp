@@ -357,46 +357,5 @@ TEST(Strategy, DoubleDrawFirstDrawAveragesTheBestSecondDraws) {
               BestHoldValue(*tables, hand, stakes), 1e-12);
 }
 
-TEST(Strategy, RefinedFirstDrawIsExactForFewDiscards) {
-  // Holds of four: the average over the 47 draws of the exact second draw with the discarded
-  // card out of the deck. Holds of fewer cards keep the instant figures.
-  const auto tables = GameTables(kJokerWild);
-  Stakes stakes;
-  stakes.bet = 1;
-  const auto dd = DoubleDrawTable::Build(tables, stakes);
-  const FiveCards hand = Hand({"X", "2C", "5D", "9S", "KH"});
-  const HoldValues instant = dd->RankHolds(hand);
-  const HoldValues refined = dd->RankHoldsRefined(hand, 1);
-  for (int i = 0; i < 32; ++i) {
-    const HoldValue& h = refined[i];
-    if (i > 0) {
-      EXPECT_GE(refined[i - 1].value, h.value);
-    }
-    if (HeldCount(h.held) < 4) {
-      const auto same = std::find_if(instant.begin(), instant.end(),
-                                     [&](const HoldValue& v) { return v.held == h.held; });
-      EXPECT_EQ(same->value, h.value);
-      continue;
-    }
-    double want = 0;
-    int n = 0;
-    if (h.held == 0b11111) {
-      want = BestHoldValue(*tables, hand, stakes);
-      n = 1;
-    } else {
-      const int out = __builtin_ctz(~h.held & 0b11111);
-      const std::vector<CardCode> dead = {hand[out]};
-      for (CardCode c = 1; c <= 53; ++c) {
-        if (std::find(hand.begin(), hand.end(), c) != hand.end()) continue;
-        FiveCards next = hand;
-        next[out] = c;
-        want += RankHolds(*tables, next, stakes, dead)[0].value;
-        ++n;
-      }
-    }
-    EXPECT_NEAR(h.value, want / n, 1e-9) << "hold " << int{h.held};
-  }
-}
-
 }  // namespace
 }  // namespace tarvolin
