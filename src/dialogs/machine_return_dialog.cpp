@@ -121,7 +121,12 @@ MachineReturnDialog::MachineReturnDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(heading_);
   figures_ = new QTableWidget(5, 2, this);
   figures_->setObjectName("grd_Return");
-  figures_->setHorizontalHeaderLabels({"Single draw", "Double Draw"});
+  // The Double Draw figures value the second draw as if the first draw's discards were back in
+  // the deck (the exact first draw is far too slow for a whole game); they run a few points low.
+  figures_->setHorizontalHeaderLabels({"Single draw", "Double Draw (estimate)"});
+  figures_->horizontalHeaderItem(1)->setToolTip(
+      "Estimated: the second draw is valued as if the first draw's discards were back in the "
+      "deck. The true Double Draw return is a few points higher.");
   figures_->setVerticalHeaderLabels({"$1", "$2", "$3", "$4", "$5"});
   figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   figures_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -298,7 +303,7 @@ void MachineReturnDialog::ShowBreakEven(int generation, int column, std::optiona
     }
     return QString("none");
   };
-  break_even_->setText(QString("Break-even jackpot at $5: %1 single draw, %2 Double Draw")
+  break_even_->setText(QString("Break-even jackpot at $5: %1 single draw, %2 Double Draw (estimate)")
                            .arg(text(0))
                            .arg(column == 0 ? QString("computing...") : text(1)));
 }
