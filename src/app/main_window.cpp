@@ -232,6 +232,7 @@ void MainWindow::BuildControls() {
   // The panels sit behind what they frame.
   for (QWidget* w : {static_cast<QWidget*>(pan_grid_), static_cast<QWidget*>(pan_bottom_)}) w->lower();
   for (int i = 1; i <= kPositions; ++i) pos_[i].wild->raise();
+  BuildStrategyControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,7 +397,10 @@ void MainWindow::ShowBrokeDialog() {
 // ---------------------------------------------------------------------------------------------
 // Drawing the table from the game's state.
 
-void MainWindow::StateChanged() { Render(); }
+void MainWindow::StateChanged() {
+  Render();
+  FollowStrategy();
+}
 
 void MainWindow::Render() {
   const TableState& t = game_->table();

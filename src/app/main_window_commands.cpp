@@ -72,11 +72,13 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
+  KeepMidiReady(true);  // for its Test buttons and the switch
   GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
     options_.sound.events_enabled = dialog.events_enabled();
   }
+  KeepMidiReady(options_.sound.events_enabled || play_list_ != nullptr);
 }
 
 void MainWindow::PcSpeakerCommand() {
@@ -101,6 +103,7 @@ void MainWindow::MonologueSettingsCommand() {
 }
 
 void MainWindow::PlayMidiCommand() {
+  KeepMidiReady(true);  // the play list stays for the whole run
   if (!play_list_) {
     play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
     Apply3DLook(*play_list_);

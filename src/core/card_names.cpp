@@ -12,19 +12,28 @@ constexpr std::string_view kSuits = "SDCH";
 }  // namespace
 
 std::optional<CardCode> ParseCardName(std::string_view text) {
-  std::string t;
-  for (char c : text) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (t == "JK1") return kJoker1;
-  if (t == "JK2") return kJoker2;
-  if (t.size() < 2) return std::nullopt;
-  const size_t suit = kSuits.find(t.back());
-  if (suit == std::string_view::npos) return std::nullopt;
-  std::string_view rank = std::string_view(t).substr(0, t.size() - 1);
-  if (rank == "10") rank = "T";
-  for (int r = 0; r < 13; ++r) {
-    if (rank == kRanks[r]) return MakeCard(r + 1, static_cast<int>(suit));
+  // Read in place: the tool parses millions of names a second.
+  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  if (text.size() == 3 && upper(text[0]) == 'J' && upper(text[1]) == 'K') {
+    if (text[2] == '1') return kJoker1;
+    if (text[2] == '2') return kJoker2;
+    return std::nullopt;
   }
-  return std::nullopt;
+  if (text.size() < 2) return std::nullopt;
+  const size_t suit = kSuits.find(upper(text.back()));
+  if (suit == std::string_view::npos) return std::nullopt;
+  int rank = 0;
+  if (text.size() == 3 && text[0] == '1' && text[1] == '0') {
+    rank = 10;
+  } else if (text.size() == 2) {
+    static constexpr std::string_view kRankLetters = "A23456789TJQK";
+    const size_t r = kRankLetters.find(upper(text[0]));
+    if (r == std::string_view::npos) return std::nullopt;
+    rank = static_cast<int>(r) + 1;
+  } else {
+    return std::nullopt;
+  }
+  return MakeCard(rank, static_cast<int>(suit));
 }
 
 std::string CardName(CardCode code) {

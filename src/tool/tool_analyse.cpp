@@ -1,31 +1,22 @@
 // tarvolin-tool analyse and paytable: the evaluator and the payout tables from the command line.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/card_names.h"
 #include "core/games.h"
 #include "core/hand_rank.h"
 #include "core/payout_table.h"
+#include "tool/tool_card_args.h"
 #include "tool/tool_commands.h"
 
 namespace tarvolin::tool {
 namespace {
-
-// A card as its code (1..54), or by name ("AS", "10H", "TD", "KC", "JK1").
-std::optional<CardCode> ParseCard(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  if (std::isdigit(static_cast<unsigned char>(text[0])) && text.find_first_not_of("0123456789") == std::string::npos) {
-    if (text.size() > 2) return std::nullopt;
-    int code = std::stoi(text);
-    if (code < 1 || code > 54) return std::nullopt;
-    return static_cast<CardCode>(code);
-  }
-  return ParseCardName(text);
-}
 
 std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vector<std::string>* rest) {
   std::optional<GameId> game;
@@ -43,32 +34,54 @@ std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vecto
 }
 
 // One result line: code, name, paying row and event, the win at bets 1 to 5.
-void PrintResult(GameId game, const FiveCards& cards, std::string* out) {
-  const HandRank code = AnalyseHand(cards, game);
+std::string ResultLine(GameId game, HandRank code) {
   char line[256];
   const auto paying = PayingRow(game, code);
   const PayoutTable& table = GetPayoutTable(game);
+  std::string out;
   int n = std::snprintf(line, sizeof line, "%d\t%.*s\t", code,
                         static_cast<int>(HandRankName(code).size()), HandRankName(code).data());
-  out->append(line, n);
+  out.append(line, n);
   if (paying) {
     n = std::snprintf(line, sizeof line, "row %d\t%.*s", paying->row,
                       static_cast<int>(paying->event.size()), paying->event.data());
-    out->append(line, n);
+    out.append(line, n);
     for (int bet = 1; bet <= 5; ++bet) {
       const int32_t win = (code == HAND_ROYAL_NATURAL && bet == 5)
                               ? kJackpotStart
                               : int32_t{table.row[paying->row].per_dollar} * bet;
       n = std::snprintf(line, sizeof line, "\t%d", win);
-      out->append(line, n);
+      out.append(line, n);
     }
   } else {
-    out->append("-\t-\t0\t0\t0\t0\t0");
+    out.append("-\t-\t0\t0\t0\t0\t0");
   }
-  out->push_back('\n');
+  out.push_back('\n');
+  return out;
 }
 
-bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::string* error) {
+// The result line of every hand-rank code of a game, made once: a line depends on the code alone.
+class ResultLines {
+ public:
+  explicit ResultLines(GameId game) : game_(game) {
+    for (int code = kLowest; code <= HAND_ROYAL_NATURAL; ++code) {
+      lines_[code - kLowest] = ResultLine(game, static_cast<HandRank>(code));
+    }
+  }
+  void Append(const FiveCards& cards, std::string* out) const {
+    const HandRank code = AnalyseHand(cards, game_);
+    if (code >= kLowest && code <= HAND_ROYAL_NATURAL) out->append(lines_[code - kLowest]);
+    else out->append(ResultLine(game_, code));
+  }
+
+ private:
+  static constexpr int kLowest = HAND_FOUR_DEUCES;
+  GameId game_;
+  std::array<std::string, HAND_ROYAL_NATURAL - kLowest + 1> lines_;
+};
+
+template <typename Word>
+bool ParseHand(const std::vector<Word>& words, FiveCards* cards, std::string* error) {
   if (words.size() != 5) {
     *error = "a hand needs 5 cards, got " + std::to_string(words.size());
     return false;
@@ -76,7 +89,7 @@ bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::str
   for (size_t i = 0; i < 5; ++i) {
     auto c = ParseCard(words[i]);
     if (!c) {
-      *error = "not a card: '" + words[i] + "'";
+      *error = "not a card: '" + std::string(words[i]) + "'";
       return false;
     }
     (*cards)[i] = *c;
@@ -84,10 +97,61 @@ bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::str
   for (int i = 0; i < 5; ++i)
     for (int j = i + 1; j < 5; ++j)
       if ((*cards)[i] == (*cards)[j]) {
-        *error = "the same card twice: '" + words[j] + "'";
+        *error = "the same card twice: '" + std::string(words[j]) + "'";
         return false;
       }
   return true;
+}
+
+// Standard input in large blocks, handed out a line at a time (without its newline).
+class LineReader {
+ public:
+  explicit LineReader(FILE* in) : in_(in), buffer_(1 << 20) {}
+
+  bool Next(std::string_view* line) {
+    for (;;) {
+      const char* start = buffer_.data() + begin_;
+      const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+      if (newline) {
+        *line = std::string_view(start, newline - start);
+        begin_ += line->size() + 1;
+        return true;
+      }
+      if (eof_) {
+        if (begin_ == end_) return false;
+        *line = std::string_view(start, end_ - begin_);
+        begin_ = end_;
+        return true;
+      }
+      // Keep the unfinished line at the front and read more after it.
+      std::memmove(buffer_.data(), start, end_ - begin_);
+      end_ -= begin_;
+      begin_ = 0;
+      if (end_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+      const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
+      end_ += got;
+      if (got == 0) eof_ = true;
+    }
+  }
+
+ private:
+  FILE* in_;
+  std::vector<char> buffer_;
+  size_t begin_ = 0, end_ = 0;
+  bool eof_ = false;
+};
+
+// The words of a line, split at blanks, tabs, carriage returns and commas.
+void SplitWords(std::string_view line, std::vector<std::string_view>* words) {
+  words->clear();
+  size_t i = 0;
+  auto is_gap = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == ','; };
+  while (i < line.size()) {
+    while (i < line.size() && is_gap(line[i])) ++i;
+    const size_t start = i;
+    while (i < line.size() && !is_gap(line[i])) ++i;
+    if (i > start) words->push_back(line.substr(start, i - start));
+  }
 }
 
 int Analyse(const std::vector<std::string>& args) {
@@ -97,6 +161,7 @@ int Analyse(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tarvolin-tool analyse: the game must be 1..8\n");
     return 2;
   }
+  const ResultLines results(*game);
   std::string out, error;
   FiveCards cards;
   if (!cards_args.empty()) {
@@ -104,29 +169,28 @@ int Analyse(const std::vector<std::string>& args) {
       std::fprintf(stderr, "tarvolin-tool analyse: %s\n", error.c_str());
       return 2;
     }
-    PrintResult(*game, cards, &out);
+    results.Append(cards, &out);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
   }
   // One hand per line from standard input.
-  char buf[4096];
+  LineReader reader(stdin);
+  std::string_view line;
   long line_no = 0;
   int status = 0;
-  std::vector<std::string> words;
-  while (std::fgets(buf, sizeof buf, stdin)) {
+  std::vector<std::string_view> words;
+  out.reserve(1 << 20);
+  while (reader.Next(&line)) {
     ++line_no;
-    words.clear();
-    for (char* tok = std::strtok(buf, " \t\r\n,"); tok; tok = std::strtok(nullptr, " \t\r\n,")) {
-      words.emplace_back(tok);
-    }
+    SplitWords(line, &words);
     if (words.empty()) continue;
     if (!ParseHand(words, &cards, &error)) {
       std::fprintf(stderr, "tarvolin-tool analyse: line %ld: %s\n", line_no, error.c_str());
       status = 2;
       break;
     }
-    PrintResult(*game, cards, &out);
-    if (out.size() > (1 << 16)) {
+    results.Append(cards, &out);
+    if (out.size() > (1 << 20) - 256) {
       std::fwrite(out.data(), 1, out.size(), stdout);
       out.clear();
     }

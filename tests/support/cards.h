@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "core/card_names.h"
 
 namespace tarvolin::test {
 
 // "AS", "TD", "JK1" ...; a name that is no card fails the test that wrote it.
-inline CardCode C(const char* name) {
+inline CardCode C(std::string_view name) {
   const std::optional<CardCode> code = ParseCardName(name);
   if (!code) ADD_FAILURE() << "no card is called " << name;
   return code.value_or(CardCode{0});
