@@ -50,7 +50,7 @@ void BM_SpeakerStartLatency(benchmark::State& state) {
   driver.CloseSound();
   state.counters["device"] = device ? 1 : 0;
   state.counters["buffer_frames"] = engine.DeviceBufferFrames();
-  state.counters["mean_ms"] = n ? 1000 * total / n : 0;
+  state.counters["mean_ms"] = n ? 1000 * total / static_cast<double>(n) : 0;
   state.counters["worst_ms"] = 1000 * worst;
   if (after_rest) state.counters["rested"] = static_cast<double>(rested);
 }

@@ -26,7 +26,7 @@ namespace {
 
 RandomSource Seeded() {
   auto gen = std::make_shared<std::mt19937>(42);
-  return [gen] { return (*gen)() / 4294967296.0; };
+  return [gen] { return static_cast<double>((*gen)()) / 4294967296.0; };
 }
 
 // One run of `effect` on a card of `w` x `h` logical pixels at `ratio`, waits off.
@@ -46,13 +46,13 @@ void PaintOnce(int effect, int w, int h, double ratio) {
 
 void BM_Paint(benchmark::State& state) {
   const int effect = static_cast<int>(state.range(0));
-  const double ratio = state.range(1) / 100.0;
+  const double ratio = static_cast<double>(state.range(1)) / 100.0;
   for (auto _ : state) PaintOnce(effect, 72, 100, ratio);
   state.SetLabel(WipeCaption(effect));
 }
 
 void BM_DrawFaces(benchmark::State& state) {
-  const double ratio = state.range(0) / 100.0;
+  const double ratio = static_cast<double>(state.range(0)) / 100.0;
   const QSize device = DevicePictureSize({72, 100}, ratio);
   for (auto _ : state)
     for (int code = 0; code <= kLastFacePicture; ++code)

@@ -27,7 +27,7 @@ struct Run {
 
 RandomSource Seeded() {
   auto gen = std::make_shared<std::mt19937>(42);
-  return [gen] { return (*gen)() / 4294967296.0; };
+  return [gen] { return static_cast<double>((*gen)()) / 4294967296.0; };
 }
 
 // The two pictures of a card size, drawn once so that a run measures the effect alone.

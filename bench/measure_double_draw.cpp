@@ -50,7 +50,7 @@ double PlainSecondDraw(GameId game, const FiveCards& hand, const std::vector<Car
     while (true) {
       for (int i = 0; i < draw; ++i) f[kept + i] = deck[pick[i]];
       const auto paying = PayingRow(game, AnalyseHand(f, game));
-      if (paying) sum += stakes.RowPay(game, paying->row);
+      if (paying) sum += static_cast<double>(stakes.RowPay(game, paying->row));
       ++count;
       int i = draw - 1;
       while (i >= 0 && pick[i] == n - draw + i) --i;
@@ -58,7 +58,7 @@ double PlainSecondDraw(GameId game, const FiveCards& hand, const std::vector<Car
       ++pick[i];
       for (int j = i + 1; j < draw; ++j) pick[j] = pick[j - 1] + 1;
     }
-    best = std::max(best, sum / count);
+    best = std::max(best, sum / static_cast<double>(count));
   }
   return best;
 }
@@ -86,7 +86,7 @@ double PlainDoubleDrawOneDiscard(GameId game, const FiveCards& hand, int out,
   for (std::thread& t : threads) t.join();
   double sum = 0;
   for (double v : values) sum += v;
-  return sum / values.size();
+  return sum / static_cast<double>(values.size());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
-"$here/scripts/build.sh"
+"$here/scripts/build.sh" -DTARVOLIN_WERROR=ON
 build="${TARVOLIN_BUILD_DIR:-$here/build}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -379,7 +379,8 @@ Song RoyalFlush() {
   timpani.Note(b + 1, 2.5, C3, 120);
   Track drums(kDrums, 0, 95);
   drums.Note(1, 1, kCrash, 95).Note(b + 1, 3, kCrash, 120).Note(b + 1, 0.5, kKick, 120);
-  for (double r = b; r < b + 1; r += 0.125) drums.Note(r, 0.125, kSnare, 70 + (r - b) * 40);
+  for (double r = b; r < b + 1; r += 0.125)
+    drums.Note(r, 0.125, kSnare, static_cast<int>(70 + (r - b) * 40));
   return {"royalflu.mid", 120, {trumpet, brass, strings, timpani, drums}};
 }
 

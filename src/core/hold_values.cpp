@@ -105,10 +105,14 @@ struct ExactHold {
   int64_t completions;
 };
 
+// The products of sums and counts below can pass 64 bits; GCC and clang both have 128-bit
+// integers, and __extension__ says the non-standard type is meant.
+__extension__ using Int128 = __int128;
+
 // Best first; equal values: more cards held, then the smaller mask.
 bool ExactlyBetter(const ExactHold& a, const ExactHold& b) {
-  const __int128 left = static_cast<__int128>(a.sum) * b.completions;
-  const __int128 right = static_cast<__int128>(b.sum) * a.completions;
+  const Int128 left = static_cast<Int128>(a.sum) * b.completions;
+  const Int128 right = static_cast<Int128>(b.sum) * a.completions;
   if (left != right) return left > right;
   if (HeldCount(a.held) != HeldCount(b.held)) return HeldCount(a.held) > HeldCount(b.held);
   return a.held < b.held;
@@ -135,7 +139,8 @@ HoldValues RankHolds(const StrategyTables& tables, const FiveCards& hand, const 
   std::sort(holds, holds + 32, ExactlyBetter);
   HoldValues values;
   for (int i = 0; i < 32; ++i) {
-    values[i] = {holds[i].held, static_cast<double>(holds[i].sum) / holds[i].completions};
+    values[i] = {holds[i].held,
+                 static_cast<double>(holds[i].sum) / static_cast<double>(holds[i].completions)};
   }
   return values;
 }
@@ -155,7 +160,7 @@ WinSums::WinSums(const StrategyTables& tables, const Stakes& stakes, int threads
       }
     });
   }
-  for (int k = 0; k <= 5; ++k) per_completion_[k] = 1.0 / C(deck - 5, 5 - k);
+  for (int k = 0; k <= 5; ++k) per_completion_[k] = 1.0 / static_cast<double>(C(deck - 5, 5 - k));
 }
 
 double WinSums::BestHoldValue(const int* sorted) const {
@@ -187,7 +192,7 @@ double BestHoldValue(const StrategyTables& tables, const FiveCards& hand, const 
   ExactHold holds[32];
   ExactHolds(tables, hand, stakes, dead, holds);
   const ExactHold& best = *std::min_element(holds, holds + 32, ExactlyBetter);
-  return static_cast<double>(best.sum) / best.completions;
+  return static_cast<double>(best.sum) / static_cast<double>(best.completions);
 }
 
 // ---- Double Draw ----
@@ -269,7 +274,7 @@ double DoubleDrawTable::BestFromSums(const double* g) const {
   const int left = tables_->deck_size() - 5;
   double best = 0;
   for (uint32_t t = 0; t < 32; ++t) {
-    best = std::max(best, g[t] / C(left, 5 - __builtin_popcount(t)));
+    best = std::max(best, g[t] / static_cast<double>(C(left, 5 - __builtin_popcount(t))));
   }
   return best;
 }
@@ -282,7 +287,8 @@ HoldValues DoubleDrawTable::RankHolds(const FiveCards& hand) const {
   HoldValues values;
   for (int held = 0; held < 32; ++held) {
     values[held] = {static_cast<uint8_t>(held),
-                    g[set.hold_mask[held]] / C(left, 5 - HeldCount(static_cast<uint8_t>(held)))};
+                    g[set.hold_mask[held]] /
+                        static_cast<double>(C(left, 5 - HeldCount(static_cast<uint8_t>(held))))};
   }
   std::sort(values.begin(), values.end(), ValueBetter);
   return values;
@@ -334,7 +340,7 @@ double ExactDoubleDrawHoldValue(const StrategyTables& tables, const FiveCards& h
   });
   double total = 0;
   for (double s : sums) total += s;
-  return total / completions;
+  return total / static_cast<double>(completions);
 }
 
 }  // namespace tarvolin

@@ -25,7 +25,7 @@ double MachineReturn(std::shared_ptr<const StrategyTables> tables, const Stakes&
     });
     for (double s : sums) total += s;
   }
-  return total / card_sets::C(tables->deck_size(), 5) / stakes.bet;
+  return total / static_cast<double>(card_sets::C(tables->deck_size(), 5)) / stakes.bet;
 }
 
 std::optional<double> BreakEvenJackpot(std::shared_ptr<const StrategyTables> tables,
@@ -52,9 +52,9 @@ std::optional<double> BreakEvenJackpot(std::shared_ptr<const StrategyTables> tab
     if (a < 1) return std::nullopt;  // 100 % or more even with no jackpot at all
     const double high = excess(a), low = excess(a - 1);
     const double slope = high - low;
-    if (low < 0 && high >= 0) return (a - 1) + (-low) / slope;
+    if (low < 0 && high >= 0) return static_cast<double>(a - 1) + (-low) / slope;
     if (slope <= 0) return std::nullopt;  // the royal cannot be made
-    const double x = a - high / slope;
+    const double x = static_cast<double>(a) - high / slope;
     if (x > kMaxJackpot) return std::nullopt;
     const int64_t next = static_cast<int64_t>(std::ceil(x));
     if (next == a) return std::nullopt;  // cannot happen on exact figures

@@ -34,12 +34,12 @@ const char kMidiOrWaveRefusal[] =
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 std::string ValueOf(const QString& row) {
-  const int tab = row.indexOf('\t');
+  const qsizetype tab = row.indexOf('\t');
   return tab < 0 ? std::string() : row.mid(tab + 1).toStdString();
 }
 
 std::string KeyOf(const QString& row) {
-  const int tab = row.indexOf('\t');
+  const qsizetype tab = row.indexOf('\t');
   return (tab < 0 ? row : row.left(tab)).toStdString();
 }
 

@@ -87,7 +87,8 @@ int PercentFree(uint64_t free, uint64_t total) {
   if (total == 0) return 100;
   if (free >= total) return 100;
   // Wide enough that free * 100 cannot overflow for any figure.
-  const unsigned __int128 percent = static_cast<unsigned __int128>(free) * 100 / total;
+  __extension__ const unsigned __int128 percent =
+      static_cast<unsigned __int128>(free) * 100 / total;
   return static_cast<int>(percent);
 }
 

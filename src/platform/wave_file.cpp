@@ -104,7 +104,7 @@ std::vector<float> ToMixFormat(const WaveData& wave) {
                         std::min(channel, wave.channels - 1)];
   };
   for (std::size_t i = 0; i < out_frames; ++i) {
-    const double pos = i * step;
+    const double pos = static_cast<double>(i) * step;
     const int a = std::min(static_cast<int>(pos), frames - 1);
     const int b = std::min(a + 1, frames - 1);
     const auto t = static_cast<float>(pos - a);

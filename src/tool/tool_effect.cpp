@@ -105,8 +105,8 @@ int RenderEffect(const std::vector<std::string>& args) {
   EffectSettings settings;
   settings.SizeFactor = static_cast<int16_t>(sizeFactor);
   int count = 0;
-  auto save = [&](const PixelImage& img, const std::string& name) {
-    const std::string path = (std::filesystem::path(frames) / name).string();
+  auto save = [&](const PixelImage& img, const std::string& file_name) {
+    const std::string path = (std::filesystem::path(frames) / file_name).string();
     if (!ToQImage(img).save(QString::fromStdString(path), "PNG"))
       throw std::runtime_error("cannot write " + path);
   };
@@ -116,13 +116,14 @@ int RenderEffect(const std::vector<std::string>& args) {
   MemoryWipeSurface surface(ToPixelImage(CardFace(card, size, ratio)),
                             ToPixelImage(CardBack(back, size, ratio)),
                             [&](const PixelImage& dst, int32_t) {
-                              char name[32];
-                              std::snprintf(name, sizeof name, "frame_%05d.png", count++);
-                              save(dst, name);
+                              char file[32];
+                              std::snprintf(file, sizeof file, "frame_%05d.png", count++);
+                              save(dst, file);
                             },
                             {width, height});
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
-  PlayWipe(surface, effect, settings, [gen] { return (*gen)() / 4294967296.0; });
+  PlayWipe(surface, effect, settings,
+           [gen] { return static_cast<double>((*gen)()) / 4294967296.0; });
   save(surface.destination(), "final.png");
   char density[32] = "";
   if (ratio != 1.0) std::snprintf(density, sizeof density, " (ratio %g)", ratio);

@@ -122,7 +122,7 @@ int ScreenTiming(const std::vector<std::string>& args) {
   settings.SizeFactor = static_cast<int16_t>(sizeFactor);
   settings.DelayFactor = static_cast<int16_t>(delayFactor);
   auto gen = std::make_shared<std::mt19937>(7);
-  const RandomSource rnd = [gen] { return (*gen)() / 4294967296.0; };
+  const RandomSource rnd = [gen] { return static_cast<double>((*gen)()) / 4294967296.0; };
   std::vector<int> effects = only;
   if (effects.empty())
     for (int n = 1; n <= 61; ++n)

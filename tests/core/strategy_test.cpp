@@ -51,7 +51,7 @@ double BruteHoldValue(GameId game, const FiveCards& hand, uint8_t held, const St
   while (true) {
     for (int i = 0; i < draw; ++i) final_hand[kept + i] = deck[pick[i]];
     const auto paying = PayingRow(game, AnalyseHand(final_hand, game));
-    if (paying) sum += stakes.RowPay(game, paying->row);
+    if (paying) sum += static_cast<double>(stakes.RowPay(game, paying->row));
     ++count;
     int i = draw - 1;
     while (i >= 0 && pick[i] == n - draw + i) --i;
@@ -59,7 +59,7 @@ double BruteHoldValue(GameId game, const FiveCards& hand, uint8_t held, const St
     ++pick[i];
     for (int j = i + 1; j < draw; ++j) pick[j] = pick[j - 1] + 1;
   }
-  return sum / count;
+  return sum / static_cast<double>(count);
 }
 
 struct HandCase {
@@ -293,7 +293,8 @@ TEST(Strategy, ReturnOverClassesEqualsReturnOverEveryHand) {
     });
     double total = 0;
     for (double s : sums) total += s;
-    EXPECT_NEAR(MachineReturn(tables, stakes, false), total / card_sets::C(deck, 5) / 2, 1e-10)
+    EXPECT_NEAR(MachineReturn(tables, stakes, false),
+                total / static_cast<double>(card_sets::C(deck, 5)) / 2, 1e-10)
         << "game " << game;
   }
 }
@@ -343,7 +344,7 @@ TEST(Strategy, DoubleDrawFirstDrawAveragesTheBestSecondDraws) {
       ++n;
       if (draw > 0) card_sets::NextSet(s, draw);
     }
-    EXPECT_NEAR(h.value, sum / n, 1e-9) << "hold " << int{h.held};
+    EXPECT_NEAR(h.value, sum / static_cast<double>(n), 1e-9) << "hold " << int{h.held};
   }
   EXPECT_DOUBLE_EQ(dd->BestValue(hand), first[0].value);
   // Two draws are worth more than one.

@@ -134,7 +134,8 @@ TEST_F(MonologueDialogTest, AfterCancelTheVoiceSpeaksAtTheStoredSpeedAgain) {
   EXPECT_GT(slowest, 2 * stored);
   Child<QPushButton>(first, "cmdCancel")->click();
   MonologueDialog second(settings, &speech);
-  EXPECT_NEAR(static_cast<double>(test_frames(second)), static_cast<double>(stored), 0.05 * stored);
+  EXPECT_NEAR(static_cast<double>(test_frames(second)), static_cast<double>(stored),
+              0.05 * static_cast<double>(stored));
 }
 
 TEST_F(MonologueDialogTest, WorksWithoutAnEngine) {

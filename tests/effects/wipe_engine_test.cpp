@@ -246,7 +246,8 @@ TEST(WipeEngine, EveryEffectTakesTheReferenceTimeOnEveryCardSize) {
         EXPECT_GT(reference.totalUnits, 0) << n;
         EXPECT_EQ(reference.totalUnits, WipeUnits(n, 72, 100, Factors(sf, 2))) << n;
         EXPECT_NEAR(here.scale * static_cast<double>(here.totalUnits),
-                    static_cast<double>(reference.totalUnits), 1e-6 * reference.totalUnits)
+                    static_cast<double>(reference.totalUnits),
+                    1e-6 * static_cast<double>(reference.totalUnits))
             << n << " at " << size.w << "x" << size.h << " Size Factor " << sf;
       }
     }

@@ -29,7 +29,7 @@ inline PixelImage MakeNew(int w, int h) {
 // A seeded generator of the game's kind: uniform in [0, 1), the same on every platform.
 inline RandomSource SeededRandom(uint32_t seed) {
   auto gen = std::make_shared<std::mt19937>(seed);
-  return [gen] { return (*gen)() / 4294967296.0; };
+  return [gen] { return static_cast<double>((*gen)()) / 4294967296.0; };
 }
 
 enum class OpKind { kPaint, kPut, kStretch, kCopy, kWait };

@@ -190,9 +190,10 @@ TEST_P(AudioEngineRestTest, TheStartersWakeTheEngine) {
 INSTANTIATE_TEST_SUITE_P(Devices, AudioEngineRestTest,
                          ::testing::Values(AudioEngine::Output::kSystemDevice,
                                            AudioEngine::Output::kNullDevice),
-                         [](const auto& info) {
-                           return info.param == AudioEngine::Output::kNullDevice ? "NullDevice"
-                                                                                 : "SystemDevice";
+                         [](const auto& test_info) {
+                           return test_info.param == AudioEngine::Output::kNullDevice
+                                      ? "NullDevice"
+                                      : "SystemDevice";
                          });
 
 // Speech goes to the program's engine, which rests after half a second.

@@ -57,7 +57,7 @@ TEST_F(MidiPortTest, PlaysAFileAsMusicAndRefusesASecondWhileItPlays) {
   const std::vector<float> sound = RenderToEnd(port, 5);
   EXPECT_FALSE(port.Playing());
   // Eight quarter-second notes: about two seconds of clearly audible sound with a melody in it.
-  EXPECT_NEAR(sound.size() / kMixChannels / static_cast<double>(kMixRate), 2.0, 0.25);
+  EXPECT_NEAR(static_cast<double>(sound.size() / kMixChannels) / kMixRate, 2.0, 0.25);
   EXPECT_GT(Rms(sound), 0.01);
   EXPECT_GE(DistinctPitches(sound, kMixRate / 4), 6);
 

@@ -37,18 +37,18 @@ double SpokenSeconds(const std::vector<float>& mono) {
     double sum = 0;
     const size_t end = std::min(mono.size(), (b + 1) * block);
     for (size_t i = b * block; i < end; ++i) sum += mono[i] * mono[i];
-    if (std::sqrt(sum / (end - b * block)) > 0.01) {
+    if (std::sqrt(sum / static_cast<double>(end - b * block)) > 0.01) {
       if (first < 0) first = static_cast<long>(b);
       last = static_cast<long>(b);
     }
   }
-  return first < 0 ? 0.0 : (last - first + 1) / 100.0;
+  return first < 0 ? 0.0 : static_cast<double>(last - first + 1) / 100.0;
 }
 
 double Rms(const std::vector<float>& mono) {
   double sum = 0;
   for (float s : mono) sum += s * s;
-  return mono.empty() ? 0.0 : std::sqrt(sum / mono.size());
+  return mono.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(mono.size()));
 }
 
 // The median fundamental frequency of the loudest stretches, by autocorrelation.

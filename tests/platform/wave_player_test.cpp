@@ -20,7 +20,7 @@ namespace {
 double Rms(const std::vector<float>& s) {
   double sum = 0;
   for (float v : s) sum += static_cast<double>(v) * v;
-  return s.empty() ? 0 : std::sqrt(sum / s.size());
+  return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
 }
 
 class WavePlayerTest : public ::testing::Test {

@@ -217,8 +217,8 @@ TEST_P(CardReadingSpeechTest, EveryCardOfADealIsHeardWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, CardReadingSpeechTest, ::testing::Values(0, 9),
-                         [](const auto& info) {
-                           return info.param == 0 ? "Slowest" : "DefaultSpeed";
+                         [](const auto& test_info) {
+                           return test_info.param == 0 ? "Slowest" : "DefaultSpeed";
                          });
 
 }  // namespace

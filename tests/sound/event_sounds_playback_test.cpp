@@ -42,7 +42,7 @@ TEST(EventSoundsPlayback, TheYouWinFileSoundsAsAMelody) {
   }
   engine.SetOfflineRendering(false);
   EXPECT_FALSE(media.MidiPlaying());
-  const double seconds = sound.size() / kMixChannels / static_cast<double>(kMixRate);
+  const double seconds = static_cast<double>(sound.size() / kMixChannels) / kMixRate;
   EXPECT_GT(seconds, 3.0);
   EXPECT_LT(seconds, 8.0);
   EXPECT_GT(test::Rms(sound), 0.02);

@@ -48,7 +48,8 @@ int ZeroCrossings(const std::vector<float>& s, double from_ms, double to_ms) {
 
 float Loudest(const std::vector<float>& s, double from_ms, double to_ms) {
   float p = 0;
-  for (size_t i = static_cast<size_t>(from_ms * 44.1); i < s.size() && i < to_ms * 44.1; ++i)
+  for (size_t i = static_cast<size_t>(from_ms * 44.1);
+       i < s.size() && static_cast<double>(i) < to_ms * 44.1; ++i)
     p = std::max(p, std::fabs(s[i]));
   return p;
 }
@@ -58,7 +59,8 @@ TEST_F(MusicRenderTest, NotesSoundAtTheirPitchForTheirDuration) {
   // sounding for the 7/8 of its length that the normal articulation gives it.
   player.PlayMusicString("o4a4p8>a8<c16");
   const auto s = RenderUntilIdle();
-  EXPECT_NEAR(s.size() / 44.1, 120 + 60 + 60 + 30, 2.0);  // units are milliseconds
+  EXPECT_NEAR(static_cast<double>(s.size()) / 44.1, 120 + 60 + 60 + 30,
+              2.0);  // units are milliseconds
   struct Segment {
     double from, to, hz;
   };
@@ -80,10 +82,12 @@ std::vector<std::pair<double, double>> SoundingStretches(const std::vector<float
       if (quiet >= quiet_frames) start = i;
       quiet = 0;
     } else if (++quiet == quiet_frames && i + 1 >= quiet_frames) {
-      stretches.emplace_back(start / 44.1, (i + 1 - quiet_frames) / 44.1);
+      stretches.emplace_back(static_cast<double>(start) / 44.1,
+                             static_cast<double>(i + 1 - quiet_frames) / 44.1);
     }
   }
-  if (quiet < quiet_frames) stretches.emplace_back(start / 44.1, s.size() / 44.1);
+  if (quiet < quiet_frames)
+    stretches.emplace_back(static_cast<double>(start) / 44.1, static_cast<double>(s.size()) / 44.1);
   return stretches;
 }
 
@@ -99,11 +103,12 @@ TEST_F(MusicRenderTest, ArticulationPartsRepeatedNotesAsItsNameSays) {
                         Case{"m2l8ccc", 3, 45}, Case{"m0l8c<c>c", 3, 52.5}}) {
     player.PlayMusicString(c.music);
     const auto s = RenderUntilIdle();
-    EXPECT_NEAR(s.size() / 44.1, 180, 2.0) << c.music;
+    EXPECT_NEAR(static_cast<double>(s.size()) / 44.1, 180, 2.0) << c.music;
     const auto stretches = SoundingStretches(s);
     ASSERT_EQ(stretches.size(), c.stretches) << c.music;
     for (size_t i = 0; i < stretches.size(); ++i) {
-      EXPECT_NEAR(stretches[i].first, 60.0 * i, 1.5) << c.music << " onset " << i;
+      EXPECT_NEAR(stretches[i].first, 60.0 * static_cast<double>(i), 1.5)
+          << c.music << " onset " << i;
       EXPECT_NEAR(stretches[i].second - stretches[i].first, c.sounding_ms, 1.5) << c.music << " " << i;
     }
   }
@@ -117,7 +122,7 @@ TEST_F(MusicRenderTest, HoldCueIsShortAndAudible) {
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(80), 90);
   driver.StartSound();
   const auto s = RenderUntilIdle();
-  EXPECT_NEAR(s.size() / 44.1, 340, 2.0);
+  EXPECT_NEAR(static_cast<double>(s.size()) / 44.1, 340, 2.0);
   // Each tone sounds for 7/8 of its length (the normal articulation a fresh speaker has).
   EXPECT_NEAR(ZeroCrossings(s, 1, 130), 2 * 200 * 0.129, 3);
   EXPECT_LT(Loudest(s, 133, 149), 1e-3f);
@@ -141,7 +146,7 @@ double LongestHalfCycleMs(const std::vector<float>& s) {
       last = sign;
     }
   }
-  return longest / 44.1;
+  return static_cast<double>(longest) / 44.1;
 }
 
 TEST_F(MusicRenderTest, OurOwnTunesHoldNoToneBelowFiftyHertz) {

@@ -174,7 +174,7 @@ TEST(TuneLibrary, LoadTuneDrawsForZeroAndIgnoresUnknownNumbers) {
   int16_t n = 5;
   LoadTune(n);
   EXPECT_EQ(TuneString(), TuneMusic(5));
-  for (int16_t other : {83, -1, 32767}) {
+  for (int16_t other : {int16_t{83}, int16_t{-1}, int16_t{32767}}) {
     n = other;
     LoadTune(n);
     EXPECT_EQ(n, other);
