@@ -24,7 +24,7 @@ int16_t ReadThreshold(const std::string& ini, const std::string& key) {
     v = 20;
     WriteIniString(kSettings, key, "20", ini);
   }
-  return v;
+  return LimitThreshold(v);
 }
 
 // A colour index 0..8; hand-edited values beyond 8 are taken as 8.
@@ -53,6 +53,15 @@ void Write(const std::string& ini, const std::string& section, const std::string
 }
 
 }  // namespace
+
+int16_t LimitDelayFactor(int v) { return static_cast<int16_t>(std::clamp(v, 1, 50)); }
+int16_t LimitSizeFactor(int v) { return static_cast<int16_t>(std::clamp(v, 1, 5)); }
+int16_t LimitSteps(int v) { return static_cast<int16_t>(v < 0 ? 200 : std::min(v, 2000)); }
+// 0 stays 0: the warning can then never show.
+int16_t LimitThreshold(int v) { return static_cast<int16_t>(std::clamp(v, 0, 100)); }
+int16_t LimitSpeech(int v, int16_t fallback) {
+  return v < 0 ? fallback : static_cast<int16_t>(std::min(v, 9));
+}
 
 bool ParseColourValue(const std::string& text, int32_t* value) {
   std::string t;
@@ -87,8 +96,8 @@ bool ParseColourValue(const std::string& text, int32_t* value) {
 }
 
 void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
-  o.DelayFactor = ReadAtLeast(ini, "DelayFactor", 1, 1);
-  o.SizeFactor = ReadAtLeast(ini, "SizeFactor", 1, 1);
+  o.DelayFactor = LimitDelayFactor(ReadAtLeast(ini, "DelayFactor", 1, 1));
+  o.SizeFactor = LimitSizeFactor(ReadAtLeast(ini, "SizeFactor", 1, 1));
   o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, 31), 63);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
   o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
@@ -139,7 +148,7 @@ void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
   o.DoubleDrawOn = raw == -1;
   o.DoubleOrNothing = ReadCheck(ini, "DoubleDown");
   o.Flip = ReadCheck(ini, "Flip");
-  o.Steps = ReadAtLeast(ini, "Steps", 0, 200);
+  o.Steps = LimitSteps(ReadIniInt(kSettings, "Steps", ini));
 }
 
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {

@@ -29,7 +29,7 @@ void PokerMachine::OfferDoubleOrNothing() {
   table.hold_all_enabled = table.discard_all_enabled = false;
   ShowDigits();
   table.bet_more_enabled = table.bet_max_enabled = table.deal_enabled = false;
-  ++stats.DoNOffers;
+  CountUp(stats.DoNOffers);
   ShuffleDeck();
   // 2. The double is capped where the 32-bit amount ends.
   const int64_t doubled = std::min<int64_t>(int64_t{Win} * 2, INT32_MAX);
@@ -67,7 +67,7 @@ void PokerMachine::TakeWin() {
 void PokerMachine::StartDoubleOrNothing() {
   // 1.
   DoubleOrNothingPick = true;
-  ++stats.DoNPlayed;
+  CountUp(stats.DoNPlayed);
   // 2. Jokers never take part.
   for (int p = 1; p <= kPositions; ++p) {
     CardCode c = NextCard();
@@ -144,7 +144,7 @@ void PokerMachine::PickCard(int i) {
     }
   } else if (won) {
     table.message = "You Win!";
-    ++stats.DoNWon;
+    CountUp(stats.DoNWon);
     Changed();
     SetPlayControls(false);
     const int32_t target = static_cast<int32_t>(std::min<int64_t>(int64_t{Win} * 2, INT32_MAX));

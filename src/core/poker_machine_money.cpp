@@ -163,7 +163,7 @@ void PokerMachine::CountWinToCash() {
     if (hand.Cash < INT32_MAX) ++hand.Cash;
     CountWinStep(Win);
   }
-  ++stats.HandsWon;
+  CountUp(stats.HandsWon);
   SetPlayControls(true);
 }
 

@@ -244,7 +244,7 @@ void PokerMachine::ResetRound() {
   if (stats.FirstReset == 1) {
     stats.FirstReset = 0;
   } else {
-    ++stats.HandsPlayed;
+    CountUp(stats.HandsPlayed);
   }
   ShowStatistics(StatsWording::kDoubleDowns);
   // 6.
