@@ -288,6 +288,9 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
 }
 
 bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* error) {
+  // A save cut off by a kill leaves its temporary file; the next save of the name clears it
+  // (a minute's grace for a save of another copy that may be under way).
+  RemoveStaleTemporaries(path, 60);
   return WriteFileAtomically(path, FormatGameFile(r), error);
 }
 

@@ -546,9 +546,8 @@ void MainWindow::Unload() {
   if (!SoundOff() && events_) events_->PlayGameExit(switches_);
   options_.SaveOptionsOnExit = Item("mnu_SaveOptionsOnExit")->isChecked();
   options_.SaveSizeOnExit = Item("mnu_SaveSizeOnExit")->isChecked();
-  if (options_.SaveOptionsOnExit) SaveOptionsCommand();
-  if (options_.SaveSizeOnExit) SaveSizeCommand();
-  WriteExitSettings(ini_path_, options_);
+  if (options_.SaveOptionsOnExit) ApplyGameOptionsToMenu();
+  WriteExitSettings(ini_path_, options_, LayoutName());
   if (three_d_active_) Switch3DOff();
 }
 

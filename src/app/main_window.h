@@ -184,6 +184,7 @@ class MainWindow : public QMainWindow, public GameHost {
   bool closing_ = false;   // a close waits for them to return
   bool unloaded_ = false;
   bool loaded_ = false;
+  QString settings_notice_;  // a settings file held for the run, said once when play starts
 
   QWidget* table_ = nullptr;
   std::array<Position, kPositions + 1> pos_;

@@ -35,6 +35,7 @@
 #include "effects/explode_window.h"
 #include "effects/led_display.h"
 #include "effects/wipe_view.h"
+#include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "platform/settings_location.h"
@@ -76,6 +77,26 @@ bool MainWindow::Load(SplashWindow* splash) {
   // The settings file lives in the program folder, or in the player's own folder when the
   // program is installed where the player may not write.
   ini_path_ = SettingsFolder() + "/TARVOLIN.INI";
+  // This copy holds the one-copy lock, so a temporary file beside the settings is a leftover.
+  RemoveStaleTemporaries(ini_path_, 0);
+  // A settings file that exists but cannot be read or written is left as it is for the whole
+  // run; the player hears of it once the table opens.
+  std::string ini_reason;
+  switch (OpenIniFileForRun(ini_path_, &ini_reason)) {
+    case IniFileState::kUnreadable:
+      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be read (" +
+                         Q(ini_reason) +
+                         "). The game runs on its default settings, and nothing is written to "
+                         "the file.";
+      break;
+    case IniFileState::kReadOnly:
+      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be written (" +
+                         Q(ini_reason) + "). The settings of this run will not be saved.";
+      break;
+    case IniFileState::kMissing:
+    case IniFileState::kReadWrite:
+      break;
+  }
   setUpdatesEnabled(false);
   // Initial values.
   reading_ = ReadingMenu{};
@@ -192,6 +213,10 @@ void MainWindow::OnSplashOk() {
     ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
       ShowMessage(QMessageBox::Warning, title, text);
     });
+  }
+  if (!settings_notice_.isEmpty()) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", settings_notice_);
+    settings_notice_.clear();
   }
   if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
   if (options_.Option != 1) events_->PlayGameStart(switches_);

@@ -48,10 +48,6 @@ bool ReadCheck(const std::string& ini, const std::string& key, int16_t* raw = nu
   return v >= -1 && v != 0;
 }
 
-void Write(const std::string& ini, const std::string& section, const std::string& key, long v) {
-  WriteIniString(section, key, std::to_string(v), ini);
-}
-
 }  // namespace
 
 int16_t LimitDelayFactor(int v) { return static_cast<int16_t>(std::clamp(v, 1, 50)); }
@@ -155,38 +151,55 @@ void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
   o.ColorsWarningOff = ReadTick(ini, "ColorsWarning");
 }
 
+namespace {
+
+// The keys of Save Options, in the order they are written.
+std::vector<IniEntry> OptionEntries(const PresentationOptions& o) {
+  auto n = [](const std::string& section, const char* key, long v) {
+    return IniEntry{section, key, std::to_string(v)};
+  };
+  return {n(kSettings, "Background", o.Background),
+          n(kSettings, "Text", o.Text),
+          n(kSettings, "PayoutTableText", o.PayoutTableText),
+          n(kSettings, "Bets", o.BetColour),
+          n(kSettings, "Cash", o.CashColour),
+          n(kSettings, "Credits", o.CreditsColour),
+          n(kSettings, "DelayFactor", o.DelayFactor),
+          n(kSettings, "SizeFactor", o.SizeFactor),
+          n(kSettings, "WipeNo", o.WipeNo),
+          n(kSettings, "Steps", o.Steps),
+          n(kSettings, "Cardback", o.Cardback),
+          IniEntry{kSettings, "Font", o.Font},
+          IniEntry{kSettings, "DoubleDraw", FlagText(o.DoubleDrawChecked)},
+          IniEntry{kSettings, "DoubleDown", FlagText(o.DoubleOrNothing)},
+          IniEntry{kSettings, "Flip", FlagText(o.Flip)},
+          n(kSettings, "FastEffects", o.FastEffects),
+          n(kSettings, "SlowEffects", o.SlowEffects),
+          n(kSound, "Option", o.Option),
+          n(kSound, "Volume", o.Volume),
+          n(kSound, "Speed", o.Speed),
+          n(kSound, "Pitch", o.Pitch)};
+}
+
+}  // namespace
+
 void SaveOptions(const std::string& ini, const PresentationOptions& o) {
-  Write(ini, kSettings, "Background", o.Background);
-  Write(ini, kSettings, "Text", o.Text);
-  Write(ini, kSettings, "PayoutTableText", o.PayoutTableText);
-  Write(ini, kSettings, "Bets", o.BetColour);
-  Write(ini, kSettings, "Cash", o.CashColour);
-  Write(ini, kSettings, "Credits", o.CreditsColour);
-  Write(ini, kSettings, "DelayFactor", o.DelayFactor);
-  Write(ini, kSettings, "SizeFactor", o.SizeFactor);
-  Write(ini, kSettings, "WipeNo", o.WipeNo);
-  Write(ini, kSettings, "Steps", o.Steps);
-  Write(ini, kSettings, "Cardback", o.Cardback);
-  WriteIniString(kSettings, "Font", o.Font, ini);
-  WriteIniString(kSettings, "DoubleDraw", FlagText(o.DoubleDrawChecked), ini);
-  WriteIniString(kSettings, "DoubleDown", FlagText(o.DoubleOrNothing), ini);
-  WriteIniString(kSettings, "Flip", FlagText(o.Flip), ini);
-  Write(ini, kSettings, "FastEffects", o.FastEffects);
-  Write(ini, kSettings, "SlowEffects", o.SlowEffects);
-  Write(ini, kSound, "Option", o.Option);
-  Write(ini, kSound, "Volume", o.Volume);
-  Write(ini, kSound, "Speed", o.Speed);
-  Write(ini, kSound, "Pitch", o.Pitch);
+  WriteIniStrings(OptionEntries(o), ini);
 }
 
 void SaveSize(const std::string& ini, const std::string& size) {
   WriteIniString(kSettings, "Resize", size, ini);
 }
 
-void WriteExitSettings(const std::string& ini, const PresentationOptions& o) {
-  Write(ini, kSettings, "Steps", o.Steps);
-  WriteIniString(kSettings, "SaveOptionsOnExit", FlagText(o.SaveOptionsOnExit), ini);
-  WriteIniString(kSettings, "SaveSizeOnExit", FlagText(o.SaveSizeOnExit), ini);
+void WriteExitSettings(const std::string& ini, const PresentationOptions& o,
+                       const std::string& size) {
+  std::vector<IniEntry> entries;
+  if (o.SaveOptionsOnExit) entries = OptionEntries(o);
+  if (o.SaveSizeOnExit) entries.push_back({kSettings, "Resize", size});
+  entries.push_back({kSettings, "Steps", std::to_string(o.Steps)});
+  entries.push_back({kSettings, "SaveOptionsOnExit", FlagText(o.SaveOptionsOnExit)});
+  entries.push_back({kSettings, "SaveSizeOnExit", FlagText(o.SaveSizeOnExit)});
+  WriteIniStrings(entries, ini);
 }
 
 void WriteColorsWarning(const std::string& ini, bool off) {

@@ -66,7 +66,11 @@ bool ParseColourValue(const std::string& text, int32_t* value);
 
 void SaveOptions(const std::string& ini, const PresentationOptions& o);
 void SaveSize(const std::string& ini, const std::string& size);  // "" when no size is ticked
-void WriteExitSettings(const std::string& ini, const PresentationOptions& o);
+// Everything an exit writes, with one replacement of the file: Save Options when
+// SaveOptionsOnExit is ticked, Save Size (`size`) when SaveSizeOnExit is, then Steps and the
+// two flags. A kill during the exit leaves the file all old or all new.
+void WriteExitSettings(const std::string& ini, const PresentationOptions& o,
+                       const std::string& size);
 void WriteColorsWarning(const std::string& ini, bool off);
 
 // "-1" and "0".

@@ -1,0 +1,130 @@
+// The main window against unlucky and hostile files: settings it may not read or write, game
+// files that are no game files, and the litter of an earlier run that was killed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "support/qt_app.h"
+#include "support/support.h"
+
+namespace tarvolin {
+namespace {
+
+using test::ReadWholeFile;
+using test::TempFolder;
+using test::WriteWholeFile;
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    SetProgramFolder(dir.path().string());
+  }
+  void TearDown() override {
+    if (window) window->close();
+    window.reset();
+    ReleaseIniFile(ini);
+  }
+  void Start() {
+    window = std::make_unique<MainWindow>();
+    window->prompts.message = [this](QMessageBox::Icon, const QString& title, const QString& text) {
+      messages.push_back((title + ": " + text).toStdString());
+    };
+    window->prompts.broke_dialog = [] {};
+    window->prompts.choose_file = [](bool) { return QString(); };
+    ASSERT_TRUE(window->Load());
+  }
+  // The messages that mention the settings file.
+  std::vector<std::string> SettingsMessages() const {
+    std::vector<std::string> found;
+    for (const std::string& m : messages) {
+      if (m.find("settings file") != std::string::npos) found.push_back(m);
+    }
+    return found;
+  }
+  void Exit() {
+    window->findChild<QAction*>("mnu_SaveOptionsOnExit")->setChecked(true);
+    window->findChild<QAction*>("mnu_Exit")->trigger();
+  }
+
+  TempFolder dir;
+  const std::string ini = dir.file("TARVOLIN.INI");
+  std::unique_ptr<MainWindow> window;
+  std::vector<std::string> messages;
+};
+
+const char kPlayersSettings[] =
+    "[Settings]\r\nWipeNo=5\r\nBackground=255\r\nSaveOptionsOnExit=-1\r\n[Events]\r\n"
+    "Flush=my flush.wav\r\n";
+
+TEST_F(HostileFiles, AReadOnlySettingsFileIsReadAndNeverReplaced) {
+  WriteWholeFile(ini, kPlayersSettings);
+  ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
+  Start();
+  EXPECT_EQ(window->presentation().WipeNo, 5);
+  EXPECT_EQ(window->presentation().Background, 255);
+  ASSERT_EQ(SettingsMessages().size(), 1u);
+  EXPECT_NE(SettingsMessages()[0].find("will not be saved"), std::string::npos);
+  window->SaveOptionsCommand();
+  Exit();
+  EXPECT_EQ(ReadWholeFile(ini), kPlayersSettings);
+  EXPECT_EQ(SettingsMessages().size(), 1u);  // said once
+}
+
+TEST_F(HostileFiles, AnUnreadableSettingsFileGivesTheDefaultsAndKeepsTheFile) {
+  // Far too large to be a settings file: refused whole, at once.
+  const std::string huge = std::string(kPlayersSettings) + std::string(3 << 20, ';') + "\r\n";
+  WriteWholeFile(ini, huge);
+  Start();
+  EXPECT_EQ(window->presentation().WipeNo, 31);
+  ASSERT_EQ(SettingsMessages().size(), 1u);
+  EXPECT_NE(SettingsMessages()[0].find("cannot be read"), std::string::npos);
+  Exit();
+  EXPECT_EQ(std::filesystem::file_size(ini), huge.size());
+  EXPECT_EQ(ReadWholeFile(ini), huge);
+}
+
+TEST_F(HostileFiles, NoGameFileLeavesTheRunningGameAsItWas) {
+  Start();
+  window->game().hand.Cash = 777;
+  const std::string fifo = dir.file("pipe.pok");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = dir.file("big.pok");
+  WriteWholeFile(big, std::string(1 << 20, ','));
+  const std::string minus = dir.file("minus.pok");
+  WriteWholeFile(minus,
+                 "-500,0,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n"
+                 "32768,-2147483640,-2147483640,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,0,-77\r\n");
+  for (const std::string& path : {std::string("/dev/zero"), fifo, big, minus}) {
+    messages.clear();
+    window->LoadGameFrom(QString::fromStdString(path));
+    ASSERT_EQ(messages.size(), 1u) << path;
+    EXPECT_EQ(messages[0].rfind("Tarvolin: Load Game: ", 0), 0u) << messages[0];
+    EXPECT_EQ(window->game().hand.Cash, 777) << path;
+  }
+  EXPECT_EQ(std::filesystem::file_size(big), size_t{1} << 20);
+}
+
+TEST_F(HostileFiles, TheTemporariesOfAKilledRunAreClearedAtStartUp) {
+  WriteWholeFile(ini, kPlayersSettings);
+  for (const char* name : {".TARVOLIN.INI.a1B2c3", ".TARVOLIN.INI.zzzzzz", ".TARVOLIN.INI.short",
+                           ".OTHER.INI.a1B2c3", "TARVOLIN.INI.a1B2c3"}) {
+    WriteWholeFile(dir.file(name), "half written");
+  }
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(dir.file(".TARVOLIN.INI.a1B2c3")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(".TARVOLIN.INI.zzzzzz")));
+  // Only our own pattern goes.
+  EXPECT_TRUE(std::filesystem::exists(dir.file(".TARVOLIN.INI.short")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file(".OTHER.INI.a1B2c3")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("TARVOLIN.INI.a1B2c3")));
+  EXPECT_EQ(window->presentation().WipeNo, 5);
+}
+
+}  // namespace
+}  // namespace tarvolin
