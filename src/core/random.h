@@ -1,4 +1,5 @@
-// The game's one pseudo-random generator: uniform doubles in [0, 1), reseeded from the clock.
+// The game's one pseudo-random generator: uniform doubles in [0, 1), seeded once from the
+// system's entropy source; the game's reseeds fold the clock into the running state.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +10,23 @@ namespace tarvolin {
 
 class Random {
  public:
-  // Seeds from the clock. Tests give a seed source instead, which every reseed then asks.
+  // Seeds from the system's entropy source; reseeds fold in the clock.
   Random();
+  // Tests give a source instead: its first value is the seed, and every reseed folds the next
+  // value in, so a constant source still gives a fresh (but repeatable) deck each round.
   explicit Random(std::function<uint64_t()> seed_source);
 
-  double Uniform();         // in [0, 1)
-  void ReseedFromClock();   // the game reseeds before some shuffles
+  double Uniform();  // in [0, 1)
+  // Mixes the clock (or the test's source) and a reseed counter into the running state. The
+  // state is never replaced by the clock alone: two reseeds in the same clock tick, or clocks
+  // that happen to repeat, still lead to different decks.
+  void ReseedFromClock();
   void Seed(uint64_t seed);
 
  private:
   std::function<uint64_t()> seed_source_;
   std::mt19937_64 engine_;
+  uint64_t reseeds_ = 0;
 };
 
 }  // namespace tarvolin

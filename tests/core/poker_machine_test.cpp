@@ -282,8 +282,8 @@ TEST_F(Machine, TheJackpotGrowsWhileOnAndIsPaidForANaturalRoyalAtFiveDollars) {
   EXPECT_TRUE(m.table.jackpot_label_visible);
   EXPECT_GE(m.table.jackpot_interval_ms, 1000);
   EXPECT_LE(m.table.jackpot_interval_ms, 65001);
-  // A long count keeps the timer going.
-  m.Win = 3000;
+  // A count that lasts longer than the longest interval (65 s) keeps the timer going.
+  m.Win = 8000;
   m.CountWinToCash();
   EXPECT_GT(m.Jackpot, 4000);
   EXPECT_EQ(m.table.grid.cells[1][5], "$" + std::to_string(m.Jackpot));

@@ -12,3 +12,11 @@ add_test(NAME tool.analyse_bad_game COMMAND tarvolin-tool analyse --game 0 AS KS
 set_tests_properties(tool.analyse_bad_game PROPERTIES WILL_FAIL TRUE)
 add_test(NAME tool.paytable COMMAND tarvolin-tool paytable --game 3)
 set_tests_properties(tool.paytable PROPERTIES PASS_REGULAR_EXPRESSION "Two Pairs +\\$2 +\\$4 +\\$6 +\\$8 +\\$10")
+# The audit command prints ten card codes a round, one round a line.
+# (CMake's regular expressions have no counted repeats, so the ten codes are spelt out.)
+set(code "[1-9][0-9]?")
+set(round "${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code} ${code}\n")
+add_test(NAME tool.deals COMMAND tarvolin-tool deals --game 8 --count 2)
+set_tests_properties(tool.deals PROPERTIES PASS_REGULAR_EXPRESSION "^${round}${round}$")
+add_test(NAME tool.deals_bad_count COMMAND tarvolin-tool deals --game 1 --count -3)
+set_tests_properties(tool.deals_bad_count PROPERTIES WILL_FAIL TRUE)
