@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "dialogs/splash_window.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "support/qt_app.h"
@@ -124,6 +127,36 @@ TEST_F(HostileFiles, TheTemporariesOfAKilledRunAreClearedAtStartUp) {
   EXPECT_TRUE(std::filesystem::exists(dir.file(".OTHER.INI.a1B2c3")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("TARVOLIN.INI.a1B2c3")));
   EXPECT_EQ(window->presentation().WipeNo, 5);
+}
+
+TEST_F(HostileFiles, ClosingTheSplashFromTheWindowManagerActsAsItsOk) {
+  // Closed while the table is still loading: kept until OK could be pressed.
+  SplashWindow early("1.21");
+  early.show();
+  int opened = 0;
+  early.SetOnOk([&] { ++opened; });
+  early.close();
+  EXPECT_TRUE(early.isVisible());
+  EXPECT_EQ(opened, 0);
+  early.EnableOk();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(early.isVisible());
+
+  // With the real table behind it: the close opens the table for play, and the table's own
+  // close box then works.
+  SplashWindow splash("1.21");
+  splash.show();
+  window = std::make_unique<MainWindow>();
+  window->prompts.message = [](QMessageBox::Icon, const QString&, const QString&) {};
+  ASSERT_TRUE(window->Load(&splash));
+  EXPECT_FALSE(window->isEnabled());
+  QCloseEvent close_box;
+  QApplication::sendEvent(&splash, &close_box);
+  EXPECT_TRUE(close_box.isAccepted());
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
