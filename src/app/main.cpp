@@ -1,12 +1,14 @@
 // Program entry: the application, the program folder and the main window.
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "dialogs/about_box.h"
 #include "dialogs/splash_window.h"
@@ -26,6 +28,16 @@ int main(int argc, char** argv) {
   splash.show();
   tarvolin::MainWindow window;
   instance.SetOnActivate([&window] { window.BringToFront(); });
+  // A kill, a closed terminal or the session's end runs the same unload as Exit: from the event
+  // loop, also when it comes during a deal, a count or a pick.
+  tarvolin::ShutdownSignals outside_ends([&](int) {
+    splash.hide();
+    window.EndFromOutside();
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.CommitExitSettings(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
+                   [&window] { window.UnloadForQuit(); });
   if (!window.Load(&splash)) return 1;
   if (std::getenv("TARVOLIN_REPORT_STARTUP") != nullptr) {
     // For the start-up measurement: the moment the event loop first runs with the window up.

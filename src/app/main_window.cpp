@@ -45,6 +45,7 @@
 #include "effects/led_display.h"
 #include "effects/wipe_display.h"
 #include "effects/wipe_view.h"
+#include "effects/wipe_delay.h"
 #include "platform/ini_file.h"
 #include "platform/mci.h"
 #include "platform/program_folder.h"
@@ -283,11 +284,13 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   const QImage face = CardFace(code, CardSize());
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
   deal_wipe_.NewDealPending = game_->NewDealPending;
-  if (closing_ || !isVisible()) {
+  if (closing_ || WipesHurried() || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
     ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
                    [this] { return game_->random.Uniform(); });
+    // An end that came during the effect cut its showing short: the card is shown whole.
+    if (WipesHurried()) pos_[pos].pic2->setImage(face);
   }
 }
 
@@ -523,6 +526,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   Unload();
   event->accept();
+  // An end from outside ends the program, whatever other window (the play list) is still open.
+  if (ended_from_outside_) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void MainWindow::ExitCommand() {
@@ -540,14 +545,8 @@ void MainWindow::Unload() {
   if (play_list_ && play_list_->Playing()) play_list_->StopMidiPlayList();
   // The speech session ends with the window.
   if (Item("mnu_Monolog")->isChecked() && speech_) speech_->FBEndSession();
-  options_.DoubleDrawChecked = Item("mnu_DoubleDraw")->isChecked();
-  options_.DoubleOrNothing = Item("mnu_DoubleOrNothing")->isChecked();
-  options_.Flip = Item("mnuFlip")->isChecked();
   if (!SoundOff() && events_) events_->PlayGameExit(switches_);
-  options_.SaveOptionsOnExit = Item("mnu_SaveOptionsOnExit")->isChecked();
-  options_.SaveSizeOnExit = Item("mnu_SaveSizeOnExit")->isChecked();
-  if (options_.SaveOptionsOnExit) ApplyGameOptionsToMenu();
-  WriteExitSettings(ini_path_, options_, LayoutName());
+  WriteExitKeys();
   if (three_d_active_) Switch3DOff();
 }
 

@@ -113,6 +113,15 @@ class MainWindow : public QMainWindow, public GameHost {
   void ResourcesCommand();
   HelpSystem& help() { return help_; }
 
+  // --- Ends from outside the window.
+  // A signal or the session's end: open dialogs are dismissed, a running deal, count or pick
+  // completes at once, and the window closes through its unload sequence.
+  void EndFromOutside();
+  // The session manager asks for the data to be kept: the exit writes, now, without ending.
+  void CommitExitSettings();
+  // The application quits without a close of the window: the unload sequence, unless it ran.
+  void UnloadForQuit() { Unload(); }
+
   // The name of the current game file ("" until a save names one).
   const QString& game_file() const { return game_file_; }
 
@@ -157,6 +166,8 @@ class MainWindow : public QMainWindow, public GameHost {
   // Every dialog opens through here: the 3-D look, the exploding window, then modal.
   int ExecDialog(QDialog& dialog);
   void Unload();
+  // The settings every exit writes (Save Options and Save Size when ticked), in one write.
+  void WriteExitKeys();
   bool SoundOff() const;
   void ClickNoneCommand();
   // The sound switches and the stored "Option" follow the Sound menu.
@@ -183,6 +194,7 @@ class MainWindow : public QMainWindow, public GameHost {
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return
   bool unloaded_ = false;
+  bool ended_from_outside_ = false;  // a signal or the session's end: the program ends with the window
   bool loaded_ = false;
   QString settings_notice_;  // a settings file held for the run, said once when play starts
 

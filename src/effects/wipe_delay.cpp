@@ -1,17 +1,29 @@
 #include "effects/wipe_delay.h"
 
+#include <atomic>
+
 #include "platform/program_folder.h"
 
 namespace tarvolin {
+namespace {
+
+std::atomic<bool> hurried{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+}  // namespace
+
+void SetWipesHurried(bool on) { hurried.store(on, std::memory_order_relaxed); }
+bool WipesHurried() { return hurried.load(std::memory_order_relaxed); }
 
 void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units) {
-  if (units <= 0) return;
+  if (units <= 0 || WipesHurried()) return;
   // Read on every wait (a getenv) rather than cached, so tests may switch it.
   if (InstantWaits()) return;
   const auto until = since + kWipeDelayUnit * units;
   // A spin on the clock rather than a counted loop: the unit is then the same on every machine
   // and at every optimisation level, and the ratios between effects and Delay Factors hold.
   while (std::chrono::steady_clock::now() < until) {
+    if (WipesHurried()) return;
   }
 }
 

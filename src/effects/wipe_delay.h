@@ -17,6 +17,12 @@ inline constexpr std::chrono::nanoseconds kWipeDelayUnit{10'000};
 // returns at once, and so does every wait while TARVOLIN_INSTANT is set (automated tests).
 void WipeDelay(int32_t units);
 
+// Once the program is ending, every effect completes at once: each wait returns (also one
+// already under way), and the steps are no longer shown one by one. Safe to call from a signal
+// handler.
+void SetWipesHurried(bool hurried);
+bool WipesHurried();
+
 // As WipeDelay, counted from `since` rather than from now, so that the time spent showing a
 // step is part of its wait instead of coming on top of it.
 void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units);

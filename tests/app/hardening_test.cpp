@@ -6,9 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "app/main_window.h"
+#include "app/shutdown_signals.h"
+#include "effects/wipe_delay.h"
 #include "dialogs/splash_window.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
@@ -157,6 +162,53 @@ TEST_F(HostileFiles, ClosingTheSplashFromTheWindowManagerActsAsItsOk) {
   EXPECT_TRUE(window->isEnabled());
   EXPECT_TRUE(window->close());
   EXPECT_FALSE(window->isVisible());
+}
+
+// A real SIGTERM in the middle of a slow deal: the effect under way completes at once, the rest
+// of the deal follows without its waits, and the window unloads with its exit writes.
+TEST_F(HostileFiles, ASignalDuringASlowDealEndsLikeExitAtOnce) {
+  WriteWholeFile(ini, "[Settings]\r\nDelayFactor=50\r\nWipeNo=40\r\nSaveOptionsOnExit=-1\r\n");
+  Start();
+  ShutdownSignals ends([this](int) { window->EndFromOutside(); });
+  ASSERT_TRUE(ends.active());
+  ::unsetenv("TARVOLIN_INSTANT");
+  window->game().BetOne();
+  std::thread killer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(::getpid(), SIGTERM);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  window->game().ClickDeal();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  killer.join();
+  QCoreApplication::processEvents();
+  ::setenv("TARVOLIN_INSTANT", "1", 1);
+  SetWipesHurried(false);
+  EXPECT_LT(seconds, 3.0);  // a card of this effect alone takes far longer at Delay Factor 50
+  EXPECT_EQ(window->game().hand.LastPos, 5);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "-1");
+  EXPECT_EQ(ReadIniInt("Settings", "DelayFactor", ini), 50);
+  EXPECT_EQ(ReadIniString("Settings", "Background", ini), "32768");  // Save Options ran
+}
+
+TEST(WipeWaits, AnEndDuringAWaitCutsItShort) {
+  ::unsetenv("TARVOLIN_INSTANT");
+  std::thread ender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SetWipesHurried(true);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  WipeDelay(2000 * 50 * 5);  // five seconds
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ender.join();
+  EXPECT_LT(seconds, 1.0);
+  WipeDelay(2000 * 50 * 5);  // and every later wait returns at once
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+  SetWipesHurried(false);
+  ::setenv("TARVOLIN_INSTANT", "1", 1);
 }
 
 }  // namespace
