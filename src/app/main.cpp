@@ -1,6 +1,7 @@
 // Program entry: the application, the program folder and the main window.
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QTimer>
 #include <chrono>
@@ -23,7 +24,12 @@ int main(int argc, char** argv) {
   // One copy at a time: a second start brings the first forward and ends before it reads or
   // writes anything.
   tarvolin::SingleInstance instance;
-  if (instance.ActivateRunningCopy()) return 0;
+  if (instance.ActivateRunningCopy()) {
+    if (instance.EndMessage().empty()) return 0;
+    QMessageBox::warning(nullptr, QStringLiteral("Tarvolin"),
+                         QString::fromStdString(instance.EndMessage()));
+    return 1;
+  }
   tarvolin::SplashWindow splash("1.21");
   splash.show();
   tarvolin::MainWindow window;
