@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/deck.h"
+#include "core/games.h"
 #include "core/hand_rank.h"
 
 namespace tarvolin {

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "core/version.h"
 #include "dialogs/about_box.h"
 #include "dialogs/splash_window.h"
 #include "platform/program_folder.h"
@@ -18,7 +19,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvolin");
-  QApplication::setApplicationVersion("1.21");
+  QApplication::setApplicationVersion(tarvolin::kVersion);
   QApplication::setWindowIcon(QIcon(tarvolin::ProgramIcon(64)));
   tarvolin::InitProgramFolder(argc, argv);
   // One copy at a time: a second start brings the first forward and ends before it reads or
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
                          QString::fromStdString(instance.EndMessage()));
     return 1;
   }
-  tarvolin::SplashWindow splash("1.21");
+  tarvolin::SplashWindow splash(tarvolin::kVersion);
   splash.show();
   tarvolin::MainWindow window;
   instance.SetOnActivate([&window] { window.BringToFront(); });

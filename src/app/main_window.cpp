@@ -29,10 +29,10 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
-#include "app/panel_3d.h"
+#include "options/game_file.h"
+#include "look/panel_3d.h"
 #include "core/games.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
 #include "dialogs/broke_dialog.h"
 #include "dialogs/card_back_dialog.h"
@@ -102,7 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     return box->currentFont().family();
   };
   prompts.broke_dialog = [this] {
-    BrokeDialog dialog(game_->hand.Cash, this);
+    BrokeDialog dialog(game_->hand().Cash, this);
     ExecDialog(dialog);
   };
 }
@@ -283,12 +283,12 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   Render();  // the labels and buttons of this moment are seen while the card is painted
   const QImage face = CardFace(code, CardSize());
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
-  deal_wipe_.NewDealPending = game_->NewDealPending;
+  deal_wipe_.NewDealPending = game_->round().NewDealPending;
   if (closing_ || WipesHurried() || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
     ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
-                   [this] { return game_->random.Uniform(); });
+                   [this] { return game_->Uniform(); });
     // An end that came during the effect cut its showing short: the card is shown whole.
     if (WipesHurried()) pos_[pos].pic2->setImage(face);
   }
@@ -301,7 +301,7 @@ void MainWindow::ShowCardBack(int pos) {
 
 void MainWindow::RepaintCards() {
   for (int i = 1; i <= kPositions; ++i) {
-    const HandState& h = game_->hand;
+    const HandState& h = game_->hand();
     pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize())
                                          : CardFace(h.Cards[i], CardSize()));
   }
@@ -343,8 +343,8 @@ void MainWindow::ReadCardAloud(CardCode code) {
   state.none_ticked = SoundOff();
   state.speech_flag = reading_.speech_flag && Item("mnu_Monolog")->isChecked();
   state.wave_flag = reading_.wave_flag && Item("mnu_Waves")->isChecked();
-  state.game_id = game_->game_id;
-  state.double_or_nothing = game_->DoubleOrNothingPick;
+  state.game_id = game_->game_id();
+  state.double_or_nothing = game_->round().DoubleOrNothingPick;
   CardReaderPorts ports;
   ports.speech = speech_kind_ != 0 ? speech_.get() : nullptr;
   ports.play_wave = [](const std::string& path, unsigned flags) {
@@ -378,7 +378,7 @@ void MainWindow::ShowBrokeDialog() {
 void MainWindow::StateChanged() { Render(); }
 
 void MainWindow::Render() {
-  const TableState& t = game_->table;
+  const TableState& t = game_->table();
   if (windowTitle() != Q(t.caption)) setWindowTitle(Q(t.caption));
   for (int i = 1; i <= kPositions; ++i) {
     const PositionView& v = t.pos[i];
@@ -433,7 +433,7 @@ void MainWindow::Render() {
 }
 
 void MainWindow::RenderGrid() {
-  const PayoutGridView& g = game_->table.grid;
+  const PayoutGridView& g = game_->table().grid;
   const int rows = static_cast<int>(g.cells.size());
   if (grid_->rowCount() != rows) {
     grid_->setRowCount(rows);
@@ -485,8 +485,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int i = 1; i <= kPositions; ++i) {
       if (watched == pos_[i].pic2 || watched == pos_[i].wild) {
-        if (!isEnabled() || !game_->table.pos[i].card_takes_clicks) return true;
-        if (!game_->DoubleOrNothingPick && pos_[i].hold->isEnabled()) pos_[i].hold->setFocus();
+        if (!isEnabled() || !game_->table().pos[i].card_takes_clicks) return true;
+        if (!game_->round().DoubleOrNothingPick && pos_[i].hold->isEnabled()) pos_[i].hold->setFocus();
         Run([this, i] { game_->ClickCard(i); });
         return true;
       }

@@ -12,7 +12,7 @@
 
 #include "app/help.h"
 #include "app/layout.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "core/game_host.h"
 #include "core/poker_machine.h"
 #include "effects/effect_settings.h"

@@ -57,7 +57,7 @@ void MainWindow::BuildMenus() {
   separator(payout, "mnuPayoutSep");
   checkable(AddItem(payout, "mnuJackpot", "&Progressive Jackpot", [this] {
     Run([this] { game_->ToggleJackpot(); });
-    Item("mnuJackpot")->setChecked(game_->options.jackpot);
+    Item("mnuJackpot")->setChecked(game_->options().jackpot);
   }));
 
   QMenu* sound = top("mnu_Sound", "&Sound", 230);
@@ -123,7 +123,7 @@ void MainWindow::BuildMenus() {
   // A checkable item has reversed its own check mark by the time its command runs.
   checkable(AddItem(options, "mnu_DoubleOrNothing", "&Double or Nothing", [this] { ApplyGameOptionsToMenu(); }));
   checkable(AddItem(options, "mnu_DoubleDraw", "Double D&raw", [this] {
-    game_->DoubleDraw = !game_->DoubleDraw;
+    game_->ToggleDoubleDraw();
     ApplyGameOptionsToMenu();
   }));
   checkable(AddItem(options, "mnuFlip", "Flip to Cardback Before Draw", [this] { ApplyGameOptionsToMenu(); }));
@@ -155,7 +155,7 @@ void MainWindow::BuildMenus() {
 
 // The game reads the check marks through its options.
 void MainWindow::ApplyGameOptionsToMenu() {
-  GameOptions& o = game_->options;
+  GameOptions& o = game_->options();
   o.double_or_nothing = Item("mnu_DoubleOrNothing")->isChecked();
   o.double_draw = Item("mnu_DoubleDraw")->isChecked();
   o.flip = Item("mnuFlip")->isChecked();

@@ -15,12 +15,13 @@
 #include <stdexcept>
 
 #include "app/colours.h"
-#include "app/game_file.h"
+#include "options/game_file.h"
 #include "app/main_window.h"
-#include "app/panel_3d.h"
+#include "look/panel_3d.h"
 #include "app/colour_warning.h"
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "app/resource_monitor.h"
+#include "core/version.h"
 #include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
 #include "dialogs/resources_dialog.h"
@@ -100,12 +101,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   setUpdatesEnabled(false);
   // Initial values.
   reading_ = ReadingMenu{};
-  game_->GridRows = 10;
-  game_->game_id = kJacksOrBetter;
-  game_->Jackpot = kJackpotStart;
   Item("mnu_640X480")->setChecked(true);
   first_layout_ = true;
-  game_->SecondDrawPending = false;
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
   });  // the player builds the note table
@@ -114,7 +111,7 @@ bool MainWindow::Load(SplashWindow* splash) {
   SpeakerSounds speaker;
   speaker.load_tune = [this](int n) {
     int16_t number = static_cast<int16_t>(n);
-    LoadTune(number, [this] { return game_->random.Uniform(); });
+    LoadTune(number, [this] { return game_->Uniform(); });
     return TuneString();
   };
   speaker.play_music = [](const std::string& music) { SpeakerMusicPlayer().PlayMusicString(music); };
@@ -134,7 +131,6 @@ bool MainWindow::Load(SplashWindow* splash) {
   events_->ReadPCSoundsEnabled(switches_);
   try {
     // The first game and layout.
-    game_->deck.DeckSize = 52;
     game_->SelectGame(kJacksOrBetter, /*speak=*/false);
     ScaleLayout();
     // The saved size, limited to the screen.
@@ -152,7 +148,7 @@ bool MainWindow::Load(SplashWindow* splash) {
     ApplyTextFont();
     ReadGameOptions(ini_path_, options_);
     Item("mnu_DoubleDraw")->setChecked(options_.DoubleDrawChecked);
-    game_->DoubleDraw = options_.DoubleDrawOn;
+    game_->SetDoubleDraw(options_.DoubleDrawOn);
     Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
     Item("mnuFlip")->setChecked(options_.Flip);
     // Sound: the stored option, then card reading by the devices there are.
@@ -237,7 +233,7 @@ int MainWindow::ExecDialog(QDialog& dialog) {
 }
 
 void MainWindow::AboutCommand() {
-  AboutBox box("1.21", MeasureAboutFacts(), this);
+  AboutBox box(kVersion, MeasureAboutFacts(), this);
   ExecDialog(box);
 }
 
@@ -325,7 +321,7 @@ void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
   layout_ = layout;
   ScaleLayout();
   SizeCardPanels(at_start_up);
-  game_->options.layout_640 = layout == Layout::k640;
+  game_->options().layout_640 = layout == Layout::k640;
   if (!at_start_up || layout != Layout::k640) RepaintCards();
   setUpdatesEnabled(was_enabled);
   if (isVisible()) {
@@ -398,7 +394,7 @@ void MainWindow::ApplyDigitColours() {
   led_bet_->SetColourIndex(options_.BetColour);
   led_credits_->SetColourIndex(options_.CreditsColour);
   if (game_) {
-    const TableState& t = game_->table;
+    const TableState& t = game_->table();
     ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
                t.shown_credits);
   }
@@ -494,7 +490,7 @@ void MainWindow::PcSpeakerCommand() {
   PcSpeakerDialog::Setup setup;
   setup.ini_path = ini_path_;
   setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
-  setup.uniform = [this] { return game_->random.Uniform(); };
+  setup.uniform = [this] { return game_->Uniform(); };
   setup.help = [this](int context) { help_.ShowTopic(context); };
   PcSpeakerDialog dialog(std::move(setup), this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
@@ -532,14 +528,14 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
       slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
       [](int code, QSize size) { return CardFace(code, size); },
       [this](QSize size) { return CardBack(options_.Cardback, size); },
-      [this] { return game_->random.Uniform(); }, this);
+      [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
   options_.WipeNo = e.WipeNo;
   options_.SizeFactor = e.SizeFactor;
   options_.DelayFactor = e.DelayFactor;
   options_.FastEffects = e.FastEffects ? -1 : 0;
   options_.SlowEffects = e.SlowEffects ? -1 : 0;
-  game_->options.wipe_no = options_.WipeNo;
+  game_->options().wipe_no = options_.WipeNo;
 }
 
 void MainWindow::SelectGameCommand(GameId n) {

@@ -1,5 +1,7 @@
 #include "core/hand_rank.h"
 
+#include "core/games.h"
+
 namespace tarvolin {
 namespace {
 
@@ -44,11 +46,8 @@ std::string_view HandRankName(HandRank code) {
 }
 
 int CardRank(CardCode code, GameId game) {
-  if (IsJoker(code)) return 0;
-  if (game == kOneEyedJacks && (code == 11 || code == 50)) return 0;
-  if (game == kOneEyedKing && code == 26) return 0;
+  if (IsWildCard(code, game)) return 0;
   int r = code % 13;
-  if (r == 2 && game == kDeucesWild) return 0;
   if (r == 0) return 13;
   if (r == 1) return kAce;
   return r;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/card.h"
-#include "core/games.h"
+#include "core/game_id.h"
 
 namespace tarvolin {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/games.h"
+#include "core/game_id.h"
 #include "core/hand_rank.h"
 
 namespace tarvolin {
@@ -33,6 +33,12 @@ const PayoutTable& GetPayoutTable(GameId game);
 struct PayingHand {
   int row;
   std::string_view event;
+};
+
+// A hand a game pays for, and where.
+struct HandRow {
+  HandRank code;
+  PayingHand hand;
 };
 
 // The row and event that `code` pays in `game`; nothing for a hand that pays nothing there.

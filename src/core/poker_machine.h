@@ -43,6 +43,38 @@ inline void CountUp(int16_t& counter) {
   if (counter < INT16_MAX) ++counter;
 }
 
+// The money and flags of the round in play.
+struct RoundState {
+  int32_t Win = 0;
+  int32_t Jackpot = kJackpotStart;
+  std::array<int16_t, kMaxPayoutRows + 1> Payout{};
+  int16_t GridRows = 10;
+  int16_t MinBet = 1, MaxBet = 5;
+  bool ReadyToDeal = true;
+  bool DoubleDraw = false;
+  bool SecondDrawPending = false;
+  bool NewDealPending = false;
+  bool PreviewOnly = false;
+  bool DoubleOrNothingOffered = false;
+  bool DoubleOrNothingPick = false;
+};
+
+// What a saved game holds of the machine: the money, the counters, the game, and the options
+// a game file carries.
+struct MachineRecord {
+  int32_t Cash = 1000;
+  int16_t Bet = 0;
+  GameId Game = kJacksOrBetter;
+  int16_t HandsPlayed = 0, HandsWon = 0, DoNPlayed = 0, DoNWon = 0, DoNOffers = 0;
+  double Elapsed = 0;  // days
+  bool DoubleOrNothing = false;
+  bool DoubleDraw = false;
+  bool Flip = false;
+  int16_t WipeNo = kRandomEveryDealFast;
+  bool JackpotOn = false;
+  int32_t Jackpot = kJackpotStart;
+};
+
 // The two wordings of the statistics line.
 enum class StatsWording { kDoubleOrNothings, kDoubleDowns };
 
@@ -111,28 +143,33 @@ class PokerMachine {
   // Copies the win to the credits and redraws the three LED displays.
   void ShowDigits();
 
-  // The state, open to the window (which draws it) and to the game file.
-  HandState hand;
-  Deck deck;
-  Random random;
-  Statistics stats;
-  TableState table;
-  GameOptions options;
+  // --- Save and restore: what a game file holds of the machine.
+  MachineRecord Save() const;
+  // Goes on with a saved game: its money, counters, options and jackpot, the game set up
+  // without its spoken name, one more hand counted by the reset, and the clock restarted.
+  void Restore(const MachineRecord& r);
 
-  GameId game_id = kJacksOrBetter;
-  int32_t Win = 0;
-  int32_t Jackpot = kJackpotStart;
-  std::array<int16_t, kMaxPayoutRows + 1> Payout{};
-  int16_t GridRows = 10;
-  int16_t MinBet = 1, MaxBet = 5;
+  // Double Draw's own flag, which the menu command flips beside its check mark.
+  void ToggleDoubleDraw() { round_.DoubleDraw = !round_.DoubleDraw; }
+  void SetDoubleDraw(bool on) { round_.DoubleDraw = on; }
 
-  bool ReadyToDeal = true;
-  bool DoubleDraw = false;
-  bool SecondDrawPending = false;
-  bool NewDealPending = false;
-  bool PreviewOnly = false;
-  bool DoubleOrNothingOffered = false;
-  bool DoubleOrNothingPick = false;
+  // The options the game reads: its own until the window hands it the program's options,
+  // which then stay the one copy (the machine writes back only the jackpot option).
+  void UseOptions(GameOptions& options) { options_ = &options; }
+  GameOptions& options() { return *options_; }
+  const GameOptions& options() const { return *options_; }
+
+  // A uniform number in [0, 1) from the game's random source, shared with the tunes and the
+  // effects so that one seed repeats a whole session.
+  double Uniform() { return random_.Uniform(); }
+
+  // The state, for drawing; only the machine's operations change it.
+  const HandState& hand() const { return hand_; }
+  const Deck& deck() const { return deck_; }
+  const Statistics& stats() const { return stats_; }
+  const TableState& table() const { return table_; }
+  const RoundState& round() const { return round_; }
+  GameId game_id() const { return game_id_; }
 
  private:
   void Changed() { host_.StateChanged(); }
@@ -143,6 +180,18 @@ class PokerMachine {
   static int ComparisonRank(CardCode code);
 
   GameHost& host_;
+  HandState hand_;
+  Deck deck_;
+  Random random_;
+  Statistics stats_;
+  TableState table_;
+  GameOptions own_options_;
+  GameOptions* options_ = &own_options_;
+  GameId game_id_ = kJacksOrBetter;
+  RoundState round_;
+
+  // Tests stack the deck and set the money as a dealer rigging a table would.
+  friend class PokerMachineTestAccess;
 };
 
 }  // namespace tarvolin

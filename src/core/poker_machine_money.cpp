@@ -7,20 +7,20 @@
 namespace tarvolin {
 
 void PokerMachine::ShowDigits() {
-  hand.Credits = Win;
-  table.shown_bet = hand.Bet;
-  table.shown_credits = hand.Credits;
-  table.shown_cash = hand.Cash;
+  hand_.Credits = round_.Win;
+  table_.shown_bet = hand_.Bet;
+  table_.shown_credits = hand_.Credits;
+  table_.shown_cash = hand_.Cash;
   Changed();
 }
 
 void PokerMachine::SayUnlessSilent(const std::string& text) {
-  if (!options.sound_none) host_.Say(text);
+  if (!options_->sound_none) host_.Say(text);
 }
 
 void PokerMachine::SayHandName() {
-  if (!options.read_by_speech || !table.grid.highlight) return;
-  PayoutGridView& grid = table.grid;
+  if (!options_->read_by_speech || !table_.grid.highlight) return;
+  PayoutGridView& grid = table_.grid;
   grid.current_row = grid.row_from;
   grid.current_col = 0;
   Changed();
@@ -30,34 +30,34 @@ void PokerMachine::SayHandName() {
 }
 
 void PokerMachine::PreviewHand() {
-  hand.HandResult = AnalyseHand({hand.Cards[1], hand.Cards[2], hand.Cards[3], hand.Cards[4],
-                                 hand.Cards[5]},
-                                game_id);
-  PreviewOnly = true;
+  hand_.HandResult = AnalyseHand({hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4],
+                                 hand_.Cards[5]},
+                                game_id_);
+  round_.PreviewOnly = true;
   EvaluateHand();
-  PreviewOnly = false;
+  round_.PreviewOnly = false;
   SayHandName();
 }
 
 void PokerMachine::EvaluateHand() {
-  const std::optional<PayingHand> paying = PayingRow(game_id, hand.HandResult);
-  PayoutGridView& grid = table.grid;
+  const std::optional<PayingHand> paying = PayingRow(game_id_, hand_.HandResult);
+  PayoutGridView& grid = table_.grid;
   if (!paying) {
-    if (!PreviewOnly) {
-      Win = 0;
-      DoubleOrNothingOffered = false;
+    if (!round_.PreviewOnly) {
+      round_.Win = 0;
+      round_.DoubleOrNothingOffered = false;
     }
     Changed();
     return;
   }
   const int row = paying->row;
-  const bool royal_natural = hand.HandResult == HAND_ROYAL_NATURAL;
-  const bool royal = royal_natural || hand.HandResult == HAND_ROYAL_WILD;
+  const bool royal_natural = hand_.HandResult == HAND_ROYAL_NATURAL;
+  const bool royal = royal_natural || hand_.HandResult == HAND_ROYAL_WILD;
   const std::string event(paying->event);
   // 1. The amount won is highlighted at the end of a round, the hand's name in the preview.
-  if (!PreviewOnly) {
-    Win = int32_t{hand.Bet} * Payout[row];
-    grid.col_from = grid.col_to = hand.Bet;
+  if (!round_.PreviewOnly) {
+    round_.Win = int32_t{hand_.Bet} * round_.Payout[row];
+    grid.col_from = grid.col_to = hand_.Bet;
     if (!royal) host_.PlayEventSound(event);
   } else {
     grid.col_from = grid.col_to = 0;
@@ -67,77 +67,77 @@ void PokerMachine::EvaluateHand() {
   grid.row_from = grid.row_to = row;
   Changed();
   // 3. and 4. The royal flushes announce themselves in the preview too.
-  if (royal_natural && !PreviewOnly) Win = hand.Bet == 5 ? Jackpot : int32_t{hand.Bet} * Payout[1];
+  if (royal_natural && !round_.PreviewOnly) round_.Win = hand_.Bet == 5 ? round_.Jackpot : int32_t{hand_.Bet} * round_.Payout[1];
   if (royal) host_.PlayEventSound(event);
-  if (royal_natural && !PreviewOnly) {
+  if (royal_natural && !round_.PreviewOnly) {
     host_.JackpotFanfare();
-    Jackpot = kJackpotStart;
+    round_.Jackpot = kJackpotStart;
     RewriteJackpotCell();
   }
 }
 
 void PokerMachine::BetOne() {
   StartGameClock();
-  if (hand.Cash > 0 && hand.Bet < MaxBet) {
-    ++hand.Bet;
-    --hand.Cash;
-    table.grid.highlight = true;
-    table.grid.col_from = table.grid.col_to = hand.Bet;
-    table.grid.row_from = 1;
-    table.grid.row_to = GridRows - 1;
+  if (hand_.Cash > 0 && hand_.Bet < round_.MaxBet) {
+    ++hand_.Bet;
+    --hand_.Cash;
+    table_.grid.highlight = true;
+    table_.grid.col_from = table_.grid.col_to = hand_.Bet;
+    table_.grid.row_from = 1;
+    table_.grid.row_to = round_.GridRows - 1;
     ShowDigits();
-    if (hand.Bet > 0 && hand.LastPos == 0) table.deal_enabled = true;
+    if (hand_.Bet > 0 && hand_.LastPos == 0) table_.deal_enabled = true;
     Changed();
   }
 }
 
 void PokerMachine::BetMax() {
   StartGameClock();
-  if (hand.Cash >= MaxBet && hand.Bet < MaxBet) {
-    hand.Cash = hand.Cash - MaxBet + hand.Bet;
-    hand.Bet = MaxBet;
-    table.grid.highlight = true;
-    table.grid.col_from = table.grid.col_to = hand.Bet;
-    table.grid.row_from = 1;
-    table.grid.row_to = GridRows - 1;
+  if (hand_.Cash >= round_.MaxBet && hand_.Bet < round_.MaxBet) {
+    hand_.Cash = hand_.Cash - round_.MaxBet + hand_.Bet;
+    hand_.Bet = round_.MaxBet;
+    table_.grid.highlight = true;
+    table_.grid.col_from = table_.grid.col_to = hand_.Bet;
+    table_.grid.row_from = 1;
+    table_.grid.row_to = round_.GridRows - 1;
     ShowDigits();
-    if (hand.Bet > 0 && hand.LastPos == 0) table.deal_enabled = true;
+    if (hand_.Bet > 0 && hand_.LastPos == 0) table_.deal_enabled = true;
     Changed();
   }
 }
 
 void PokerMachine::SettleRound() {
   // 1.-3.
-  hand.HandResult = AnalyseHand({hand.Cards[1], hand.Cards[2], hand.Cards[3], hand.Cards[4],
-                                 hand.Cards[5]},
-                                game_id);
-  if (options.double_or_nothing) DoubleOrNothingOffered = true;
-  PreviewOnly = false;
+  hand_.HandResult = AnalyseHand({hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4],
+                                 hand_.Cards[5]},
+                                game_id_);
+  if (options_->double_or_nothing) round_.DoubleOrNothingOffered = true;
+  round_.PreviewOnly = false;
   EvaluateHand();
   // 4.
-  if (options.read_by_speech && table.grid.highlight) {
+  if (options_->read_by_speech && table_.grid.highlight) {
     host_.Delay(0.25);
     SayHandName();
   }
   // 5. The win stays at stake.
-  if (DoubleOrNothingOffered) {
+  if (round_.DoubleOrNothingOffered) {
     OfferDoubleOrNothing();
     return;
   }
   // 6.
-  table.message_visible = true;
-  table.message = table.grid.highlight ? "You Win!" : "You Lose!";
+  table_.message_visible = true;
+  table_.message = table_.grid.highlight ? "You Win!" : "You Lose!";
   Changed();
   // 7.
-  if (options.read_by_speech) {
+  if (options_->read_by_speech) {
     host_.Delay(0.25);
-    SayUnlessSilent(table.message);
+    SayUnlessSilent(table_.message);
   }
   // 8.
   CountWinToCash();
   ResetRound();
   // 9.
-  if (hand.Cash <= 0) {
+  if (hand_.Cash <= 0) {
     host_.ShowBrokeDialog();
     NewGame();
   }
@@ -149,63 +149,63 @@ void PokerMachine::CountWinStep(int32_t remaining) {
 }
 
 void PokerMachine::CountWinToCash() {
-  if (Win <= 0) return;
+  if (round_.Win <= 0) return;
   SetPlayControls(false);
-  for (int32_t n = Win; n > 0; --n) {
+  for (int32_t n = round_.Win; n > 0; --n) {
     if (host_.Hurry()) {
       // The window is closing: the rest goes over at once.
-      hand.Cash = static_cast<int32_t>(std::min<int64_t>(int64_t{hand.Cash} + Win, INT32_MAX));
-      Win = 0;
+      hand_.Cash = static_cast<int32_t>(std::min<int64_t>(int64_t{hand_.Cash} + round_.Win, INT32_MAX));
+      round_.Win = 0;
       ShowDigits();
       break;
     }
-    --Win;
-    if (hand.Cash < INT32_MAX) ++hand.Cash;
-    CountWinStep(Win);
+    --round_.Win;
+    if (hand_.Cash < INT32_MAX) ++hand_.Cash;
+    CountWinStep(round_.Win);
   }
-  CountUp(stats.HandsWon);
+  CountUp(stats_.HandsWon);
   SetPlayControls(true);
 }
 
 void PokerMachine::SetPlayControls(bool enabled) {
   for (int p = 1; p <= kPositions; ++p) {
-    table.pos[p].hold_enabled = enabled;
-    table.pos[p].card_takes_clicks = enabled;
+    table_.pos[p].hold_enabled = enabled;
+    table_.pos[p].card_takes_clicks = enabled;
   }
-  table.hold_all_enabled = table.discard_all_enabled = enabled;
-  table.deal_enabled = enabled;
-  table.bet_max_enabled = table.bet_more_enabled = enabled;
+  table_.hold_all_enabled = table_.discard_all_enabled = enabled;
+  table_.deal_enabled = enabled;
+  table_.bet_max_enabled = table_.bet_more_enabled = enabled;
   Changed();
 }
 
 int PokerMachine::NextJackpotInterval() {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
-  return static_cast<int>(std::nearbyint(64001.0 * random.Uniform() + 1000.0));
+  return static_cast<int>(std::nearbyint(64001.0 * random_.Uniform() + 1000.0));
 }
 
 void PokerMachine::SetJackpotOption(bool on) {
-  options.jackpot = on;
-  table.jackpot_timer_enabled = on;
-  table.jackpot_label_visible = on;
-  if (on) table.jackpot_interval_ms = NextJackpotInterval();
+  options_->jackpot = on;
+  table_.jackpot_timer_enabled = on;
+  table_.jackpot_label_visible = on;
+  if (on) table_.jackpot_interval_ms = NextJackpotInterval();
   Changed();
 }
 
 void PokerMachine::ToggleJackpot() {
-  SetJackpotOption(!options.jackpot);
-  Jackpot = kJackpotStart;
+  SetJackpotOption(!options_->jackpot);
+  round_.Jackpot = kJackpotStart;
   RewriteJackpotCell();
 }
 
 void PokerMachine::JackpotTick() {
-  if (Jackpot < INT32_MAX) ++Jackpot;
+  if (round_.Jackpot < INT32_MAX) ++round_.Jackpot;
   RewriteJackpotCell();
-  table.jackpot_interval_ms = NextJackpotInterval();
+  table_.jackpot_interval_ms = NextJackpotInterval();
   Changed();
 }
 
 void PokerMachine::RewriteJackpotCell() {
-  if (table.grid.cells.size() > 1) table.grid.cells[1][5] = JackpotCellText(Jackpot);
+  if (table_.grid.cells.size() > 1) table_.grid.cells[1][5] = JackpotCellText(round_.Jackpot);
   Changed();
 }
 

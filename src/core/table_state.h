@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/effect_numbers.h"
 #include "core/payout_table.h"
 
 namespace tarvolin {
@@ -66,7 +67,7 @@ struct GameOptions {
   bool read_by_waves = false;      // mnu_Waves
   bool sound_none = false;         // mnu_None
   bool layout_640 = true;          // mnu_640X480: the smallest layout
-  int16_t wipe_no = 31;            // the transition effect number
+  int16_t wipe_no = kRandomEveryDealFast;  // the transition effect number
 };
 
 }  // namespace tarvolin

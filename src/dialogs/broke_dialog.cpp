@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 
 namespace tarvolin {
 

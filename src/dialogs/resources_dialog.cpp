@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "platform/ini_file.h"
 
 namespace tarvolin {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/settings.h"
+#include "options/settings.h"
 
 class QLineEdit;
 class QPushButton;

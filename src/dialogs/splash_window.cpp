@@ -13,7 +13,7 @@
 #include <QStyleFactory>
 #include <qdrawutil.h>
 
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {

@@ -3,16 +3,9 @@
 
 #include <cstdint>
 
-namespace tarvolin {
+#include "core/effect_numbers.h"
 
-// Effect numbers: 0 and 32 are "No Effect", 30/62 a random effect for every card, 31/63 one
-// random effect per deal or draw; 1..29 are the fast effects and 33..61 the slow ones.
-inline constexpr int kNoEffectFast = 0;
-inline constexpr int kRandomEveryCardFast = 30;
-inline constexpr int kRandomEveryDealFast = 31;
-inline constexpr int kNoEffectSlow = 32;
-inline constexpr int kRandomEveryCardSlow = 62;
-inline constexpr int kRandomEveryDealSlow = 63;
+namespace tarvolin {
 
 struct EffectSettings {
   int16_t WipeNo = kRandomEveryDealFast;  // 0..63

@@ -3,13 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "core/games.h"
 #include "platform/program_folder.h"
 
 namespace tarvolin {
 namespace {
-
-constexpr int kGameDeucesWild = 4;
-constexpr int kGameOneEyedJacks = 6;
 
 // Index 0 unused: ranks run 1 (ace) .. 13 (king). The speech words are the engine's own
 // spellings, sent as they are; the engine adapter knows how to say them.
@@ -66,10 +64,9 @@ void ReadCardAloud(CardCode card, const CardReadingState& state, const CardReade
   }
   if (card < 1 || card > 52) return;
   const RankSuit rs = Decompose(card);
-  const bool wild =
-      !state.double_or_nothing && ((state.game_id == kGameDeucesWild && rs.rank == 2) ||
-                                   (state.game_id == kGameOneEyedJacks && rs.rank == 11 &&
-                                    (rs.suit == kSpades || rs.suit == kHearts)));
+  const bool wild = !state.double_or_nothing && IsValidGame(state.game_id) &&
+                    GetGameInfo(static_cast<GameId>(state.game_id)).read_as_wild &&
+                    IsWildCard(card, static_cast<GameId>(state.game_id));
   if (wild) {
     if (state.speech_flag) {
       Say(ports, "Wild Card!");

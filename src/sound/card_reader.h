@@ -24,7 +24,7 @@ struct CardReadingState {
   bool none_ticked = false;        // mnu_None: all sound off
   bool speech_flag = false;        // reading by the speech engine chosen
   bool wave_flag = false;          // reading by the phrase files chosen
-  int game_id = 1;                 // 1..8; Deuces Wild (4) and One-Eyed Jacks (6) have wild cards
+  int game_id = 1;                 // 1..8: the game whose wild cards are announced
   bool double_or_nothing = false;  // a Double or Nothing round is being played
 };
 

@@ -1,5 +1,7 @@
 #include "sound/speech_texts.h"
 
+#include "core/games.h"
+
 namespace tarvolin {
 namespace {
 
@@ -11,10 +13,7 @@ std::optional<std::string> IfMonolog(const std::string& text, const SpeakingStat
 }  // namespace
 
 std::string SpokenGameName(int game_id) {
-  static constexpr const char* kNames[8] = {"Jacks or Better", "Tens or Better", "Two Pairs",
-                                            "Deuces Wild",     "Jokers Wild",    "One-Eyed Jacks",
-                                            "Joker Wild",      "One-Eyed King"};
-  return game_id >= 1 && game_id <= 8 ? kNames[game_id - 1] : "";
+  return IsValidGame(game_id) ? std::string(GetGameInfo(static_cast<GameId>(game_id)).name) : "";
 }
 
 std::optional<std::string> TextOnGameSelected(int game_id, const SpeakingState& s) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/games.h"
 #include "core/hand_rank.h"
 #include "core/payout_table.h"
 #include "tool/tool_commands.h"

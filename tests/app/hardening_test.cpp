@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/shutdown_signals.h"
+#include "core/machine_access.h"
 #include "effects/wipe_delay.h"
 #include "dialogs/splash_window.h"
 #include "platform/ini_file.h"
@@ -99,7 +100,7 @@ TEST_F(HostileFiles, AnUnreadableSettingsFileGivesTheDefaultsAndKeepsTheFile) {
 
 TEST_F(HostileFiles, NoGameFileLeavesTheRunningGameAsItWas) {
   Start();
-  window->game().hand.Cash = 777;
+  Rig(window->game()).hand().Cash = 777;
   const std::string fifo = dir.file("pipe.pok");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string big = dir.file("big.pok");
@@ -113,7 +114,7 @@ TEST_F(HostileFiles, NoGameFileLeavesTheRunningGameAsItWas) {
     window->LoadGameFrom(QString::fromStdString(path));
     ASSERT_EQ(messages.size(), 1u) << path;
     EXPECT_EQ(messages[0].rfind("Tarvolin: Load Game: ", 0), 0u) << messages[0];
-    EXPECT_EQ(window->game().hand.Cash, 777) << path;
+    EXPECT_EQ(window->game().hand().Cash, 777) << path;
   }
   EXPECT_EQ(std::filesystem::file_size(big), size_t{1} << 20);
 }
@@ -186,7 +187,7 @@ TEST_F(HostileFiles, ASignalDuringASlowDealEndsLikeExitAtOnce) {
   ::setenv("TARVOLIN_INSTANT", "1", 1);
   SetWipesHurried(false);
   EXPECT_LT(seconds, 3.0);  // a card of this effect alone takes far longer at Delay Factor 50
-  EXPECT_EQ(window->game().hand.LastPos, 5);
+  EXPECT_EQ(window->game().hand().LastPos, 5);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "-1");
   EXPECT_EQ(ReadIniInt("Settings", "DelayFactor", ini), 50);

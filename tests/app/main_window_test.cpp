@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/machine_access.h"
 #include "effects/led_display.h"
 #include "effects/wipe_view.h"
 #include "platform/ini_file.h"
@@ -70,8 +71,8 @@ class Window : public ::testing::Test {
   }
   void Stack(std::initializer_list<const char*> cards) {
     PokerMachine& g = window->game();
-    int slot = g.deck.DeckPos;
-    for (const char* c : cards) g.deck.cards[slot++] = C(c);
+    int slot = g.deck().DeckPos;
+    for (const char* c : cards) Rig(g).deck().cards[slot++] = C(c);
   }
   std::string Text(const char* name) { return Find<QLabel>(name)->text().toStdString(); }
   std::string Caption(const char* name) { return Find<QPushButton>(name)->text().toStdString(); }
@@ -94,7 +95,7 @@ TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
   EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Straight", ini), "12   Boogie");
   EXPECT_EQ(window->windowTitle().toStdString(), "Tarvolin - Jacks or Better");
   EXPECT_TRUE(window->isEnabled());
-  EXPECT_EQ(window->game().hand.Cash, 1000);
+  EXPECT_EQ(window->game().hand().Cash, 1000);
   EXPECT_TRUE(Action("mnu_640X480")->isChecked());
   EXPECT_EQ(window->size().width(), 638);
   ASSERT_EQ(start_messages.size(), 1u);
@@ -140,7 +141,7 @@ TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
 
 TEST_F(Window, PlaysARoundWithButtonsKeysAndCardClicks) {
   Find<QPushButton>("btn_BetMore")->click();
-  EXPECT_EQ(window->game().hand.Bet, 1);
+  EXPECT_EQ(window->game().hand().Bet, 1);
   EXPECT_EQ(Find<LedDisplay>("Img_Bet")->cell(3).cell, 1);  // the bet digits show "1"
   Stack({"JS", "JD", "4C", "7H", "9S", "2S", "KC", "8D"});
   Key('d');
@@ -153,17 +154,17 @@ TEST_F(Window, PlaysARoundWithButtonsKeysAndCardClicks) {
   EXPECT_EQ(Text("Lbl_Hand_2"), "HELD");
   Find<QPushButton>("btn_Deal")->click();
   EXPECT_EQ(Text("Lbl_DoubleDown"), "You Win!");
-  EXPECT_EQ(window->game().hand.Cash, 1000);
+  EXPECT_EQ(window->game().hand().Cash, 1000);
   EXPECT_EQ(Caption("btn_Deal"), "Deal");
   EXPECT_FALSE(Find<QPushButton>("btn_Deal")->isEnabled());
   EXPECT_TRUE(Action("mnu_PayoutTable")->isEnabled());
   EXPECT_EQ(Text("Lbl_Bottom").substr(0, 34), "Hands Won: 1/1    DoubleDowns Won:");
   // The dealt cards are on the table at their size.
   EXPECT_EQ(Find<WipeView>("pic2_1")->image().size(), QSize(72, 100));
-  EXPECT_FALSE(window->game().hand.FaceDown[3]);
+  EXPECT_FALSE(window->game().hand().FaceDown[3]);
   // A key for a disabled control does nothing.
   Key('d');
-  EXPECT_TRUE(window->game().ReadyToDeal);
+  EXPECT_TRUE(window->game().round().ReadyToDeal);
 }
 
 TEST_F(Window, DoubleDrawAndDoubleOrNothingThroughTheMenusAndButtons) {
@@ -186,7 +187,7 @@ TEST_F(Window, DoubleDrawAndDoubleOrNothingThroughTheMenusAndButtons) {
   ClickCard(2);
   EXPECT_EQ(Text("Lbl_DoubleDown"), "Double or Nothing from 20 to 40. Yes or No?");
   Find<QPushButton>("btn_Hold_4")->click();
-  EXPECT_EQ(window->game().hand.Cash, 1015);
+  EXPECT_EQ(window->game().hand().Cash, 1015);
 }
 
 TEST_F(Window, SwitchesGamesFromThePayoutTableMenu) {
@@ -195,27 +196,27 @@ TEST_F(Window, SwitchesGamesFromThePayoutTableMenu) {
   auto* grid = Find<QTableWidget>("grd_Payout");
   EXPECT_EQ(grid->rowCount(), 11);
   EXPECT_EQ(grid->item(10, 0)->text().toStdString(), "Two Pairs / Kings or Better");
-  EXPECT_EQ(window->game().deck.DeckSize, 54);
+  EXPECT_EQ(window->game().deck().DeckSize, 54);
   Action("mnu_Jacks")->trigger();
   EXPECT_EQ(grid->rowCount(), 10);
-  EXPECT_EQ(window->game().deck.DeckSize, 52);
+  EXPECT_EQ(window->game().deck().DeckSize, 52);
 }
 
 TEST_F(Window, SavesAndLoadsGamesWithOneMoreHandPlayed) {
-  window->game().hand.Cash = 777;
-  window->game().stats.HandsPlayed = 4;
+  Rig(window->game()).hand().Cash = 777;
+  Rig(window->game()).stats().HandsPlayed = 4;
   next_file = QString::fromStdString(dir.file("one.pok"));
   Action("mnu_SaveGame")->trigger();  // asks for a name the first time
   EXPECT_EQ(window->game_file(), next_file);
   ASSERT_TRUE(std::filesystem::exists(dir.file("one.pok")));
-  window->game().hand.Cash = 5;
+  Rig(window->game()).hand().Cash = 5;
   next_file = QString::fromStdString(dir.file("other.pok"));
   Action("mnu_SaveGame")->trigger();  // writes to the same file without asking
   EXPECT_FALSE(std::filesystem::exists(dir.file("other.pok")));
   next_file = QString::fromStdString(dir.file("one.pok"));
   Action("mnu_LoadGame")->trigger();
-  EXPECT_EQ(window->game().hand.Cash, 5);
-  EXPECT_EQ(window->game().stats.HandsPlayed, 5);
+  EXPECT_EQ(window->game().hand().Cash, 5);
+  EXPECT_EQ(window->game().stats().HandsPlayed, 5);
   EXPECT_TRUE(window->game_file().isEmpty());
   // A damaged file changes nothing and says why.
   test::WriteWholeFile(dir.file("bad.pok"), "1,2,3\r\n");
@@ -223,7 +224,7 @@ TEST_F(Window, SavesAndLoadsGamesWithOneMoreHandPlayed) {
   Action("mnu_LoadGame")->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Tarvolin: Load Game: Input past end of file");
-  EXPECT_EQ(window->game().hand.Cash, 5);
+  EXPECT_EQ(window->game().hand().Cash, 5);
   // An empty file receives the running game.
   test::WriteWholeFile(dir.file("empty.pok"), "");
   next_file = QString::fromStdString(dir.file("empty.pok"));
@@ -280,13 +281,13 @@ TEST_F(Window, ColoursAndDigitColoursApplyAtOnce) {
 }
 
 TEST_F(Window, GoingBrokeShowsTheDialogAndStartsAgain) {
-  window->game().hand.Cash = 1;
+  Rig(window->game()).hand().Cash = 1;
   Key('+');
   Stack({"2S", "4D", "6C", "8H", "TS", "3S", "5D", "7C", "9H", "KS"});
   Key('d');
   Key('d');
   EXPECT_EQ(broke, 1);
-  EXPECT_EQ(window->game().hand.Cash, 1000);
+  EXPECT_EQ(window->game().hand().Cash, 1000);
 }
 
 TEST_F(Window, ExitSavesTheOptionsWhenAsked) {
@@ -312,14 +313,14 @@ TEST_F(Window, ClosingDuringADealWaitsForTheDealAndStillUnloads) {
   Key('+');
   bool closed_during_deal = false;
   QTimer::singleShot(300, window.get(), [&] {
-    closed_during_deal = !window->game().ReadyToDeal || window->game().hand.LastPos < 5;
+    closed_during_deal = !window->game().round().ReadyToDeal || window->game().hand().LastPos < 5;
     window->close();
   });
   Key('d');
   ::setenv("TARVOLIN_INSTANT", "1", 1);
   EXPECT_TRUE(closed_during_deal);
   // The deal ran to its end, quickly, and the close followed it.
-  EXPECT_EQ(window->game().hand.LastPos, 5);
+  EXPECT_EQ(window->game().hand().LastPos, 5);
   QCoreApplication::processEvents();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(ReadIniString("Settings", "Resize", dir.file("TARVOLIN.INI")), "640X480");
@@ -366,7 +367,7 @@ TEST_F(WindowOnAStrangeSettingsFile, StartsWithTheDefaults) {
   window.game().BetOne();
   window.game().DealOrDraw();
   window.game().DealOrDraw();
-  EXPECT_TRUE(window.game().ReadyToDeal);
+  EXPECT_TRUE(window.game().round().ReadyToDeal);
   window.close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/games.h"
+
 namespace tarvolin {
 namespace {
 
@@ -25,6 +27,32 @@ TEST(PayoutGrid, ShowsTheTableOfEachGameWithTheJackpotInItsCorner) {
   EXPECT_EQ(king[1][4], "$2000");
   EXPECT_EQ(PayoutGridText(kJokerWild, 4000)[2][1], "$300");
   EXPECT_EQ(PayoutGridText(kJokersWild, 4000)[5][2], "$40");
+}
+
+// Each game's record holds together: its deck carries the jokers it counts on, every hand it
+// pays sits on a row of its own table, and every row of the table is paid by some hand.
+TEST(GameRecord, DeckRulesAndRowsOfEachGameAgree) {
+  for (GameId g = 1; g <= kGameCount; ++g) {
+    const GameInfo& game = GetGameInfo(g);
+    SCOPED_TRACE(std::string(game.name));
+    EXPECT_EQ(game.id, g);
+    EXPECT_EQ(game.deck_size, g == kJokersWild ? 54 : g == kJokerWild ? 53 : 52);
+    std::vector<bool> paid(game.payout.rows + 1, false);
+    for (const HandRow& r : game.rows) {
+      ASSERT_GE(r.hand.row, 1);
+      ASSERT_LE(r.hand.row, game.payout.rows);
+      paid[r.hand.row] = true;
+    }
+    for (int row = 1; row <= game.payout.rows; ++row) EXPECT_TRUE(paid[row]) << "row " << row;
+    int wild_cards = 0;
+    for (CardCode c = 1; c <= 52; ++c) wild_cards += IsWildCard(c, g) ? 1 : 0;
+    EXPECT_EQ(wild_cards, game.wild == WildRule::kDeuces         ? 4
+                          : game.wild == WildRule::kOneEyedJacks ? 2
+                          : game.wild == WildRule::kKingOfDiamonds ? 1
+                                                                   : 0);
+  }
+  EXPECT_EQ(&GetGameInfo(0), &GetGameInfo(kJacksOrBetter));
+  EXPECT_EQ(&GetGameInfo(9), &GetGameInfo(kJacksOrBetter));
 }
 
 TEST(PayoutGrid, PaysEachCodeAtItsRowWithItsEvent) {

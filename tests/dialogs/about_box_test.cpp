@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "support/qt_app.h"
 
 namespace tarvolin {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 #include "support/qt_app.h"
 
 namespace tarvolin {

@@ -56,7 +56,8 @@ TEST(ReadCardAloud, SaysOrPlaysEachCardsPhrases) {
                  ace_hearts = MakeCard(1, kHearts), ten_diamonds = MakeCard(10, kDiamonds),
                  two_hearts = MakeCard(2, kHearts), jack_spades = MakeCard(11, kSpades),
                  jack_hearts = MakeCard(11, kHearts), jack_diamonds = MakeCard(11, kDiamonds),
-                 jack_clubs = MakeCard(11, kClubs), queen_diamonds = MakeCard(12, kDiamonds);
+                 jack_clubs = MakeCard(11, kClubs), queen_diamonds = MakeCard(12, kDiamonds),
+                 king_diamonds = MakeCard(13, kDiamonds);
   const struct Case {
     const char* what;
     CardCode card;
@@ -95,6 +96,9 @@ TEST(ReadCardAloud, SaysOrPlaysEachCardsPhrases) {
        {{"KING.WAV", kSync}, {"SPADES.WAV", kSyncNoStop}}},
       {"jack of spades, One-Eyed King", jack_spades, kOneEyedKing, false, {"jackof spades"},
        {{"JACK.WAV", kSync}, {"SPADES.WAV", kSyncNoStop}}},
+      // The one-eyed king is wild on the table but read by its name.
+      {"king of diamonds, One-Eyed King", king_diamonds, kOneEyedKing, false, {"kingggggof dimonds"},
+       {{"KING.WAV", kSync}, {"DIAMONDS.WAV", kSyncNoStop}}},
       // Double or Nothing reads the rank alone, and no card is wild in it.
       {"king of spades, Double or Nothing", king_spades, kJacks, true, {"kinggggg"},
        {{"KING.WAV", kSync}}},

@@ -1,4 +1,4 @@
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/panel_3d.h"
+#include "look/panel_3d.h"
 #include "support/qt_app.h"
 
 namespace tarvolin {

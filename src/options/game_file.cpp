@@ -1,4 +1,4 @@
-#include "app/game_file.h"
+#include "options/game_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -252,23 +252,24 @@ GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::s
 
 GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
                         const std::string& size) {
+  const MachineRecord m = game.Save();
   GameRecord r;
-  r.Cash = game.hand.Cash;
-  r.Bet = game.hand.Bet;
-  r.HandsPlayed = game.stats.HandsPlayed;
-  r.GameId = game.game_id;
-  r.DoubleOrNothing = game.options.double_or_nothing;
-  r.DoNOffers = game.stats.DoNOffers;
-  r.DoubleDraw = game.options.double_draw;
+  r.Cash = m.Cash;
+  r.Bet = m.Bet;
+  r.HandsPlayed = m.HandsPlayed;
+  r.GameId = m.Game;
+  r.DoubleOrNothing = m.DoubleOrNothing;
+  r.DoNOffers = m.DoNOffers;
+  r.DoubleDraw = m.DoubleDraw;
   r.Option = o.Option;
   r.Volume = o.Volume;
   r.Speed = o.Speed;
   r.Pitch = o.Pitch;
   r.Cardback = o.Cardback;
-  r.Elapsed = game.stats.Elapsed;
-  r.HandsWon = game.stats.HandsWon;
-  r.DoNPlayed = game.stats.DoNPlayed;
-  r.DoNWon = game.stats.DoNWon;
+  r.Elapsed = m.Elapsed;
+  r.HandsWon = m.HandsWon;
+  r.DoNPlayed = m.DoNPlayed;
+  r.DoNWon = m.DoNWon;
   r.Background = o.Background;
   r.Text = o.Text;
   r.PayoutTableText = o.PayoutTableText;
@@ -277,13 +278,13 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
   r.CreditsColour = o.CreditsColour;
   r.DelayFactor = o.DelayFactor;
   r.SizeFactor = o.SizeFactor;
-  r.WipeNo = o.WipeNo;
+  r.WipeNo = o.WipeNo;  // the effect the player chose, which the game's copy follows
   r.Font = o.Font;
-  r.Flip = game.options.flip;
+  r.Flip = m.Flip;
   r.Size = size;
   r.Steps = o.Steps;
-  r.JackpotOn = game.options.jackpot;
-  r.Jackpot = game.Jackpot;
+  r.JackpotOn = m.JackpotOn;
+  r.Jackpot = m.Jackpot;
   return r;
 }
 
@@ -318,7 +319,7 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
   o.DelayFactor = LimitDelayFactor(r.DelayFactor);
   o.SizeFactor = LimitSizeFactor(r.SizeFactor);
-  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
+  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   o.Font = r.Font;
   o.Flip = r.Flip;
   o.DoubleDrawChecked = o.DoubleDrawOn = r.DoubleDraw;
@@ -327,36 +328,26 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.Jackpot = r.JackpotOn;
 }
 
-void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) {
-  game.hand.Cash = r.Cash;
-  game.hand.Bet = r.Bet;
-  game.stats.HandsPlayed = r.HandsPlayed;
-  game.options.double_or_nothing = r.DoubleOrNothing;
-  game.stats.DoNOffers = r.DoNOffers;
-  game.options.double_draw = r.DoubleDraw;
-  game.DoubleDraw = r.DoubleDraw;
-  game.stats.TimeCarried = r.Elapsed;
-  game.stats.Elapsed = r.Elapsed;
-  game.stats.HandsWon = r.HandsWon;
-  game.stats.DoNPlayed = r.DoNPlayed;
-  game.stats.DoNWon = r.DoNWon;
-  game.options.flip = r.Flip;
-  game.options.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, 63));
-  // The progressive jackpot option and amount.
-  game.SetJackpotOption(r.JackpotOn);
-  game.Jackpot = r.Jackpot;
-  // The saved game, without its spoken name.
-  game.SelectGame(r.GameId, /*speak=*/false);
-  game.RewriteJackpotCell();
-  // A loaded game goes on where it stood: the reset counts one more hand.
-  game.DoubleOrNothingOffered = game.DoubleOrNothingPick = false;
-  game.Win = 0;
-  game.stats.FirstReset = 0;
-  game.ReadyToDeal = true;
-  game.SecondDrawPending = false;
-  game.TurnCardsDown();
-  game.ResetRound();
-  game.RestartGameClock();
+MachineRecord MachineRecordOf(const GameRecord& r) {
+  MachineRecord m;
+  m.Cash = r.Cash;
+  m.Bet = r.Bet;
+  m.Game = r.GameId;
+  m.HandsPlayed = r.HandsPlayed;
+  m.HandsWon = r.HandsWon;
+  m.DoNPlayed = r.DoNPlayed;
+  m.DoNWon = r.DoNWon;
+  m.DoNOffers = r.DoNOffers;
+  m.Elapsed = r.Elapsed;
+  m.DoubleOrNothing = r.DoubleOrNothing;
+  m.DoubleDraw = r.DoubleDraw;
+  m.Flip = r.Flip;
+  m.WipeNo = r.WipeNo;
+  m.JackpotOn = r.JackpotOn;
+  m.Jackpot = r.Jackpot;
+  return m;
 }
+
+void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) { game.Restore(MachineRecordOf(r)); }
 
 }  // namespace tarvolin

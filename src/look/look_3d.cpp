@@ -1,4 +1,4 @@
-#include "app/look_3d.h"
+#include "look/look_3d.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

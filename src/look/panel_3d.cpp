@@ -1,4 +1,4 @@
-#include "app/panel_3d.h"
+#include "look/panel_3d.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/game_file.h"
+#include "options/game_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/fake_host.h"
+#include "core/machine_access.h"
 #include "support/support.h"
 
 namespace tarvolin {
@@ -37,15 +38,15 @@ TEST_F(GameFile, AFreshGameIsWrittenAsItsTwoLines) {
 TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   TempFolder dir;
   game.SelectGame(kJokerWild);
-  game.hand.Cash = 1234;
-  game.stats.HandsPlayed = 7;
-  game.stats.HandsWon = 3;
-  game.stats.DoNPlayed = 2;
-  game.stats.DoNWon = 1;
-  game.stats.Elapsed = 0.5;  // twelve hours
-  game.options.double_or_nothing = true;
+  Rig(game).hand().Cash = 1234;
+  Rig(game).stats().HandsPlayed = 7;
+  Rig(game).stats().HandsWon = 3;
+  Rig(game).stats().DoNPlayed = 2;
+  Rig(game).stats().DoNWon = 1;
+  Rig(game).stats().Elapsed = 0.5;  // twelve hours
+  game.options().double_or_nothing = true;
   game.SetJackpotOption(true);
-  game.Jackpot = 4321;
+  Rig(game).round().Jackpot = 4321;
   options.Background = 0x123456;
   options.Font = "DejaVu Serif";
   options.CashColour = 5;
@@ -62,19 +63,19 @@ TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   ApplyRecordToGame(loaded, other);
   PresentationOptions o;
   ApplyRecordToOptions(loaded, o);
-  EXPECT_EQ(other.hand.Cash, 1234);
-  EXPECT_EQ(other.hand.Bet, 0);
-  EXPECT_EQ(other.stats.HandsPlayed, 8);
-  EXPECT_EQ(other.stats.HandsWon, 3);
-  EXPECT_EQ(other.game_id, kJokerWild);
-  EXPECT_EQ(other.deck.DeckSize, 53);
-  EXPECT_EQ(other.table.caption, "Tarvolin - Joker Wild");
-  EXPECT_TRUE(other.options.double_or_nothing);
-  EXPECT_TRUE(other.table.jackpot_timer_enabled);
-  EXPECT_EQ(other.Jackpot, 4321);
-  EXPECT_EQ(other.table.grid.cells[1][5], "$4321");
-  EXPECT_TRUE(other.table.game_timer_enabled);
-  EXPECT_DOUBLE_EQ(other.stats.TimeCarried, 0.5);
+  EXPECT_EQ(other.hand().Cash, 1234);
+  EXPECT_EQ(other.hand().Bet, 0);
+  EXPECT_EQ(other.stats().HandsPlayed, 8);
+  EXPECT_EQ(other.stats().HandsWon, 3);
+  EXPECT_EQ(other.game_id(), kJokerWild);
+  EXPECT_EQ(other.deck().DeckSize, 53);
+  EXPECT_EQ(other.table().caption, "Tarvolin - Joker Wild");
+  EXPECT_TRUE(other.options().double_or_nothing);
+  EXPECT_TRUE(other.table().jackpot_timer_enabled);
+  EXPECT_EQ(other.round().Jackpot, 4321);
+  EXPECT_EQ(other.table().grid.cells[1][5], "$4321");
+  EXPECT_TRUE(other.table().game_timer_enabled);
+  EXPECT_DOUBLE_EQ(other.stats().TimeCarried, 0.5);
   EXPECT_TRUE(other_host.Only("say").empty());  // no spoken name on a load
   EXPECT_EQ(o.Background, 0x123456);
   EXPECT_EQ(o.Font, "DejaVu Serif");
@@ -82,7 +83,7 @@ TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   EXPECT_EQ(loaded.Size, "1024X768");
   other_host.now += 60;
   other.GameClockTick();
-  EXPECT_EQ(other.table.statistics.substr(other.table.statistics.size() - 8), "12:01:00");
+  EXPECT_EQ(other.table().statistics.substr(other.table().statistics.size() - 8), "12:01:00");
 }
 
 TEST_F(GameFile, ReadsTheRealNumberInItsUsualForms) {

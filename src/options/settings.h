@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/effect_numbers.h"
+
 namespace tarvolin {
 
 // Colours are 32-bit values as the settings and game files hold them: 0x00BBGGRR, or a system
@@ -17,7 +19,7 @@ inline constexpr int kSettingsCardBacks = 12;
 struct PresentationOptions {
   int16_t DelayFactor = 1;
   int16_t SizeFactor = 1;
-  int16_t WipeNo = 31;
+  int16_t WipeNo = kRandomEveryDealFast;
   int16_t FastEffects = 0;
   int16_t SlowEffects = 0;
   int16_t Cardback = 1;

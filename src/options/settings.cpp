@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "options/settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,7 +94,7 @@ bool ParseColourValue(const std::string& text, int32_t* value) {
 void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
   o.DelayFactor = LimitDelayFactor(ReadAtLeast(ini, "DelayFactor", 1, 1));
   o.SizeFactor = LimitSizeFactor(ReadAtLeast(ini, "SizeFactor", 1, 1));
-  o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, 31), 63);
+  o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, kRandomEveryDealFast), kLastEffect);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
   o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
   o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kSettingsCardBacks);

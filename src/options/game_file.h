@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/settings.h"
+#include "options/settings.h"
 #include "core/poker_machine.h"
 
 namespace tarvolin {
@@ -29,7 +29,7 @@ struct GameRecord {
   int32_t Text = kSystemWindowText;
   int32_t PayoutTableText = kSystemWindowText;
   int16_t BetColour = 0, CashColour = 0, CreditsColour = 0;
-  int16_t DelayFactor = 1, SizeFactor = 1, WipeNo = 31;
+  int16_t DelayFactor = 1, SizeFactor = 1, WipeNo = kRandomEveryDealFast;
   std::string Font = "Arial";
   bool Flip = false;
   std::string Size = "640X480";
@@ -57,9 +57,11 @@ bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* err
 // Reads the file; kEmpty for a file holding no values at all.
 GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::string* error);
 
-// What loading does to the game itself: the money, counters and options of the record, the
-// saved game set up without its spoken name, one more hand counted by the reset, and the
-// clock restarted. The presentation (size, colours, font, sound option) is the window's.
+// The part of the record the machine restores.
+MachineRecord MachineRecordOf(const GameRecord& r);
+
+// What loading does to the game itself (PokerMachine::Restore of the record's machine part).
+// The presentation (size, colours, font, sound option) is the window's.
 void ApplyRecordToGame(const GameRecord& r, PokerMachine& game);
 
 // The presentation options a loaded record brings.
