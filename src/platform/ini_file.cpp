@@ -193,9 +193,18 @@ std::vector<std::string> ReadIniKeys(const std::string& section, const std::stri
 
 namespace {
 
+// The value as it is written: as it stands, unless reading would change it (blanks at either
+// end are trimmed, a pair of enclosing quotes is removed); such a value gets quotes of its own.
+std::string StoredValue(const std::string& v) {
+  const bool blanks = !v.empty() && (std::isspace(static_cast<unsigned char>(v.front())) ||
+                                     std::isspace(static_cast<unsigned char>(v.back())));
+  const bool quoted = v.size() >= 2 && v.front() == '"' && v.back() == '"';
+  return blanks || quoted ? "\"" + v + "\"" : v;
+}
+
 // Sets one value in `lines`, as WriteIniString describes.
 void SetEntry(std::vector<std::string>& lines, const IniEntry& e) {
-  const std::string entry = e.key + "=" + e.value;
+  const std::string entry = e.key + "=" + StoredValue(e.value);
   bool done = false;
   ForEachEntry(lines, e.section, [&](size_t i, const std::string& k, const std::string&) {
     if (!SameName(k, e.key)) return true;

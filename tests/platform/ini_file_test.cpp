@@ -66,9 +66,11 @@ TEST(IniFile, LongValuesAreCutAndQuotesRemoved) {
   TempFolder dir;
   const std::string ini = dir.file("t.ini");
   ASSERT_TRUE(WriteIniString("S", "Long", std::string(400, 'x'), ini));
-  ASSERT_TRUE(WriteIniString("S", "Quoted", "\"Arial\"", ini));
   EXPECT_EQ(ReadIniString("S", "Long", ini).size(), 255u);
-  EXPECT_EQ(ReadIniString("S", "Quoted", ini), "Arial");
+  // Quotes a player wrote round a value are removed when it is read.
+  const std::string hand = dir.file("hand.ini");
+  WriteWholeFile(hand, "[S]\r\nQuoted=\"Arial\"\r\n");
+  EXPECT_EQ(ReadIniString("S", "Quoted", hand), "Arial");
 }
 
 TEST(IniFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
@@ -160,6 +162,18 @@ TEST(IniFileForRun, LineBreaksAndControlCharactersNeverReachTheFile) {
   EXPECT_EQ(ReadIniString("Events", "Flush", ini), "flush.mid");
   EXPECT_EQ(ReadIniString("Events", "Straight", ini), "s.mid");
   EXPECT_EQ(ReadIniKeys("Settings", ini), std::vector<std::string>{"Steps"});
+}
+
+TEST(IniFileForRun, EveryValueReadsBackAsItWasWritten) {
+  TempFolder dir;
+  const std::string ini = dir.file("t.ini");
+  for (const char* value : {"plain", " x ", "trailing ", "\"quoted\"", "\"", "a \"b\" c", ""}) {
+    ASSERT_TRUE(WriteIniString("S", "K", value, ini)) << value;
+    EXPECT_EQ(ReadIniString("S", "K", ini), value);
+  }
+  // An ordinary value is written as it stands, without quotes.
+  ASSERT_TRUE(WriteIniString("S", "K", "Courier New", ini));
+  EXPECT_NE(ReadWholeFile(ini).find("K=Courier New\r\n"), std::string::npos);
 }
 
 TEST(IniFileForRun, AChangeByAnotherProgramIsSeenOnTheNextRead) {
