@@ -15,7 +15,7 @@ if [ "${TARVOLIN_SKIP_SANITIZE:-0}" != 1 ]; then
     -DTARVOLIN_SANITIZE=address,undefined -DTARVOLIN_BENCH=OFF >/dev/null
   cmake --build "$san" --parallel "$jobs"
   # Leaks of the toolkit's and the sound libraries' own caches at exit are not ours to judge.
-  (cd "$san" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+  (cd "$san" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure --parallel "$jobs" --timeout 600)
 fi

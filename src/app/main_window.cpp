@@ -62,11 +62,66 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+namespace {
+
+// While a card effect busy-waits, input waits for its end, as it always has; only the rest is
+// taken in now and then (timers, paints, and a close of the window, which the platform counts
+// as input). Input that arrives meanwhile is put back in the queue for the windows, in order.
+class InputHeldBack : public QObject {
+ public:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        event->accept();  // no shortcut fires in the middle of an effect
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+        if (!receiver->isWindowType()) return false;  // reached a widget: already let through
+        QCoreApplication::postEvent(receiver, event->clone());
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+void TakeInCloseDuringEffect() {
+  static InputHeldBack hold;
+  static bool inside = false;
+  if (inside || qApp == nullptr) return;
+  inside = true;
+  qApp->installEventFilter(&hold);
+  // A few passes: one pass may serve only the event sources of the highest priority.
+  for (int pass = 0; pass < 3; ++pass) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+  }
+  qApp->removeEventFilter(&hold);
+  inside = false;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frm_Tarvolin");
   setWindowTitle("Tarvolin");
   // The window takes no input until start-up has finished.
   setEnabled(false);
+  // The card effects busy-wait; while they do, the window still takes in its own close (timers
+  // and paints run as in any wait, input waits for the effect's end).
+  SetWipesHurried(false);
+  SetWipeWaitPoll(&TakeInCloseDuringEffect);
   game_ = std::make_unique<PokerMachine>(*this);
   BuildControls();
   BuildMenus();
@@ -107,7 +162,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   };
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  SetWipeWaitPoll(nullptr);
+  qApp->removeEventFilter(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls.
@@ -519,8 +577,10 @@ void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& title, const
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (running_ > 0) {
-    // A deal, a count or a pick is under way: it finishes at once, and the close follows.
+    // A deal, a count or a pick is under way: it finishes at once (the card effect under way
+    // too), and the close follows.
     closing_ = true;
+    SetWipesHurried(true);
     event->ignore();
     return;
   }

@@ -8,9 +8,13 @@ namespace tarvolin {
 namespace {
 
 std::atomic<bool> hurried{false};
+void (*wait_poll)() = nullptr;
+constexpr std::chrono::milliseconds kPollEvery{50};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 }  // namespace
+
+void SetWipeWaitPoll(void (*poll)()) { wait_poll = poll; }
 
 void SetWipesHurried(bool on) { hurried.store(on, std::memory_order_relaxed); }
 bool WipesHurried() { return hurried.load(std::memory_order_relaxed); }
@@ -22,8 +26,14 @@ void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units) {
   const auto until = since + kWipeDelayUnit * units;
   // A spin on the clock rather than a counted loop: the unit is then the same on every machine
   // and at every optimisation level, and the ratios between effects and Delay Factors hold.
-  while (std::chrono::steady_clock::now() < until) {
+  auto next_poll = std::chrono::steady_clock::now() + kPollEvery;
+  for (auto now = std::chrono::steady_clock::now(); now < until;
+       now = std::chrono::steady_clock::now()) {
     if (WipesHurried()) return;
+    if (wait_poll != nullptr && now >= next_poll) {
+      wait_poll();
+      next_poll = now + kPollEvery;
+    }
   }
 }
 

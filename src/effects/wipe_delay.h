@@ -23,6 +23,10 @@ void WipeDelay(int32_t units);
 void SetWipesHurried(bool hurried);
 bool WipesHurried();
 
+// A call that every wait makes about every 50 ms while it lasts; none by default. The window
+// takes in a close of itself there, so that a long effect need not run to its end first.
+void SetWipeWaitPoll(void (*poll)());
+
 // As WipeDelay, counted from `since` rather than from now, so that the time spent showing a
 // step is part of its wait instead of coming on top of it.
 void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units);

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -192,6 +194,34 @@ TEST_F(HostileFiles, ASignalDuringASlowDealEndsLikeExitAtOnce) {
   EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "-1");
   EXPECT_EQ(ReadIniInt("Settings", "DelayFactor", ini), 50);
   EXPECT_EQ(ReadIniString("Settings", "Background", ini), "32768");  // Save Options ran
+}
+
+// A close while a slow card effect busy-waits: the effect completes at once, the rest of the deal
+// follows without its waits, and the window unloads.
+TEST_F(HostileFiles, AClosingWindowCompletesTheRunningEffectAtOnce) {
+  WriteWholeFile(ini, "[Settings]\r\nDelayFactor=50\r\nWipeNo=40\r\nSaveSizeOnExit=-1\r\n");
+  Start();
+  ::unsetenv("TARVOLIN_INSTANT");
+  window->game().BetOne();
+  bool closed_in_effect = false;
+  QTimer::singleShot(300, window.get(), [&] {
+    closed_in_effect = window->game().hand().LastPos <= 1;  // the first card is being painted
+    window->close();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  // The player's "d", through the window's key handling.
+  QKeyEvent d(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("d"));
+  QApplication::sendEvent(window->findChild<QWidget*>("btn_Deal"), &d);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  QCoreApplication::processEvents();
+  ::setenv("TARVOLIN_INSTANT", "1", 1);
+  SetWipesHurried(false);
+  EXPECT_TRUE(closed_in_effect);
+  EXPECT_LT(seconds, 3.0) << seconds;  // without the close, this deal takes about two minutes
+  EXPECT_EQ(window->game().hand().LastPos, 5);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ReadIniString("Settings", "Resize", ini), "640X480");
 }
 
 TEST(WipeWaits, AnEndDuringAWaitCutsItShort) {
