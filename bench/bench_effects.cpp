@@ -1,4 +1,5 @@
-// The card transitions' painting cost with waits off, beside the pacing their waits give.
+// The card transitions' painting cost in memory with waits off, beside the pacing their waits
+// give (the on-screen figures come from tarvolin-tool screen-timing).
 //
 //   bench_effects                 Google Benchmark runs, one per effect and card size
 //   bench_effects --markdown      the effect catalogue as a table (for docs/effects.md)
@@ -85,16 +86,23 @@ double PaintMicros(int effect, int w, int h) {
     PlayOnce(effect, w, h, settings, rnd);
     ++runs;
   } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(40));
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+             .count() /
          runs;
 }
 
 void PrintMarkdown() {
-  std::printf("Size Factor 1, Delay Factor 1; one wait unit = %lld us. \"Paint\" is the painting "
-              "cost of one run with the waits off, as a share of the run's paced time.\n\n",
-              static_cast<long long>(kWipeDelayUnit.count() / 1000));
-  std::printf("| No. | Caption | Family | Waits 72x100 | Units 72x100 | Seconds 72x100 | Paint 72x100 "
-              "| Seconds 144x214 | Paint 144x214 |\n|---|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "Size Factor 1, Delay Factor 1; one wait unit = %lld us on a 72 x 100 card, and on "
+      "a larger card that unit times the effect's unit scale, so every effect takes its "
+      "72 x 100 time at every size. \"Paint\" is the painting cost of one run in memory "
+      "with the waits off, as a share of that time (on the screen, see "
+      "docs/effects-timing.md).\n\n",
+      static_cast<long long>(kWipeDelayUnit.count() / 1000));
+  std::printf(
+      "| No. | Caption | Family | Waits 72x100 | Units 72x100 | Seconds | Paint 72x100 "
+      "| Waits 144x214 | Unit scale 144x214 | Paint 144x214 |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   double total = 0;
   int count = 0;
   EffectSettings settings;
@@ -103,23 +111,23 @@ void PrintMarkdown() {
     auto rnd = Seeded();
     const Run small = PlayOnce(n, 72, 100, settings, rnd);
     const Run large = PlayOnce(n, 144, 214, settings, rnd);
+    const int64_t units = WipeUnits(n, 72, 100, settings);  // copies of Drop Paint included
     const double ps = PaintMicros(n, 72, 100), pl = PaintMicros(n, 144, 214);
-    auto share = [](double micros, int64_t units) {
+    auto share = [&](double micros) {
       char buf[48];
-      if (units == 0)
-        std::snprintf(buf, sizeof buf, "%.0f us (unpaced)", micros);
-      else
-        std::snprintf(buf, sizeof buf, "%.0f us (%.1f%%)", micros, 100.0 * micros / 1e6 / Seconds(units));
+      std::snprintf(buf, sizeof buf, "%.0f us (%.1f%%)", micros,
+                    100.0 * micros / 1e6 / Seconds(units));
       return std::string(buf);
     };
-    std::printf("| %d | \"%s\" | %s | %lld | %lld | %.3f | %s | %.3f | %s |\n", n,
+    std::printf("| %d | \"%s\" | %s | %lld | %lld | %.3f | %s | %lld | %.3f | %s |\n", n,
                 WipeCaption(n).c_str(), WipeFamily(n).c_str(), static_cast<long long>(small.waits),
-                static_cast<long long>(small.units), Seconds(small.units), share(ps, small.units).c_str(),
-                Seconds(large.units), share(pl, large.units).c_str());
-    total += Seconds(small.units) + ps / 1e6;
+                static_cast<long long>(units), Seconds(units), share(ps).c_str(),
+                static_cast<long long>(large.waits), WipeUnitScale(n, 144, 214, settings),
+                share(pl).c_str());
+    total += Seconds(units);
     ++count;
   }
-  std::printf("\nMean effect on a 72 x 100 card: %.3f s; a deal of five cards in the default mode "
+  std::printf("\nMean effect: %.3f s at every card size; a deal of five cards in the default mode "
               "(one random effect for the whole deal) spends about %.2f s in effects.\n",
               total / count, 5 * total / count);
 }

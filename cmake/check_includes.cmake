@@ -1,11 +1,20 @@
-# Fails when a file of src/ includes a header of a folder its library does not link to.
+# Fails when a file of src/ includes a header of a folder its library does not link to, or
+# when a source file is missing from its folder's list (it would silently not be built).
 cmake_minimum_required(VERSION 3.25)
 # cmake -DARROWS=<build>/layout_arrows.cmake -DSRC=<source>/src -P check_includes.cmake
 include(${ARROWS})
 set(wrong "")
 foreach(folder ${folders})
   file(GLOB files ${SRC}/${folder}/*.h ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.inc)
+  file(READ ${SRC}/${folder}/CMakeLists.txt listed)
   foreach(file ${files})
+    get_filename_component(name ${file} NAME)
+    if(name MATCHES "\\.cpp$")
+      string(REGEX MATCH "[ \t\n(]${name}[ \t\n)]" in_list "${listed}")
+      if(NOT in_list)
+        string(APPEND wrong "  ${folder}/${name} is not in ${folder}/CMakeLists.txt\n")
+      endif()
+    endif()
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" to "${line}")
@@ -17,5 +26,5 @@ foreach(folder ${folders})
   endforeach()
 endforeach()
 if(wrong)
-  message(FATAL_ERROR "Includes against the arrows between the libraries:\n${wrong}")
+  message(FATAL_ERROR "The layout of src/ is broken:\n${wrong}")
 endif()

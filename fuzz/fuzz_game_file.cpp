@@ -7,6 +7,7 @@
 #include "core/poker_machine.h"
 #include "fuzz_support.h"
 #include "options/game_file.h"
+#include "options/options_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tarvolin;
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PokerMachine game(host, Random([seed] { return seed; }));
   game.NewGame();
   ApplyRecordToGame(again, game);
-  PresentationOptions options;
+  OptionsModel options;
   ApplyRecordToOptions(again, options);
   Require(options.DelayFactor >= 1 && options.DelayFactor <= 50);
   Require(game.hand().Cash == again.Cash && game.hand().Bet == 0);

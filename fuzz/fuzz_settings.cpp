@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "options/options_model.h"
 #include "options/settings.h"
 #include "platform/ini_file.h"
 
@@ -18,8 +19,8 @@ namespace {
 using namespace tarvolin;
 using fuzz::Require;
 
-tarvolin::PresentationOptions ReadAll(const std::string& ini) {
-  PresentationOptions o;
+tarvolin::OptionsModel ReadAll(const std::string& ini) {
+  OptionsModel o;
   ReadEffectSettings(ini, o);
   ReadResourceThresholds(ini, o);
   ReadDigitColours(ini, o);
@@ -76,12 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(ini, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const PresentationOptions read = ReadAll(ini);
+  const OptionsModel read = ReadAll(ini);
   // The ranges hold whatever the file said.
   Require(read.DelayFactor >= 1 && read.DelayFactor <= 50);
   Require(read.SizeFactor >= 1 && read.SizeFactor <= 5);
   Require(read.Steps >= 0 && read.Steps <= 2000);
-  Require(read.WipeNo >= 0 && read.WipeNo <= 63);
+  Require(read.game.wipe_no >= 0 && read.game.wipe_no <= 63);
   Require(read.Cardback >= 1 && read.Cardback <= kSettingsCardBacks);
   for (int16_t t : {read.SysRes, read.GDIRes, read.USERRes}) Require(t >= 0 && t <= 100);
   for (int16_t c : {read.CashColour, read.BetColour, read.CreditsColour}) Require(c >= 0 && c <= 8);
@@ -97,16 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(it != after.end() && it->second == value);
   }
   // And what was saved reads back as it was.
-  const PresentationOptions back = ReadAll(ini);
+  const OptionsModel back = ReadAll(ini);
   Require(back.DelayFactor == read.DelayFactor && back.SizeFactor == read.SizeFactor);
-  Require(back.WipeNo == read.WipeNo && back.Steps == read.Steps && back.Cardback == read.Cardback);
+  Require(back.game.wipe_no == read.game.wipe_no && back.Steps == read.Steps && back.Cardback == read.Cardback);
   Require(back.Background == read.Background && back.Text == read.Text &&
           back.PayoutTableText == read.PayoutTableText);
   Require(back.CashColour == read.CashColour && back.BetColour == read.BetColour &&
           back.CreditsColour == read.CreditsColour);
   Require(back.Font == read.Font);
-  Require(back.DoubleDrawChecked == read.DoubleDrawChecked &&
-          back.DoubleOrNothing == read.DoubleOrNothing && back.Flip == read.Flip);
+  Require(back.game.double_draw == read.game.double_draw &&
+          back.game.double_or_nothing == read.game.double_or_nothing &&
+          back.game.flip == read.game.flip);
   Require(back.FastEffects == read.FastEffects && back.SlowEffects == read.SlowEffects);
   return 0;
 }

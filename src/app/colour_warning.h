@@ -1,23 +1,19 @@
-// The one-time warning about a display with more than 256 colours.
+// The colour-depth check made once when the splash window closes.
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
 namespace tarvolin {
 
-// (2 ^ bits per pixel) ^ colour planes, limited to the largest 64-bit value.
-uint64_t ColourCount(int bitsPerPixel, int planes = 1);
-
-// The three-line warning for more than 256 colours, else nothing.
-std::optional<QString> ColourWarningText(uint64_t colours);
-
-// Reads the colour depth of the screen `window` is on and warns (an exclamation box titled
-// "Tarvolin", or `show` when given) when it has more than 256 colours. Returns whether it warned.
+// The check exists for displays whose drivers spoiled card pictures at more than 256 colours.
+// Here the card faces, backs and digits are drawn by the program into true-colour pictures
+// that the toolkit converts for whatever depth the display has, so no depth can spoil them:
+// the check passes on every display and `show` is never called. It returns whether it warned.
+// The Options menu keeps its "Turn Off Colors Warning" item and the settings key behind it, so
+// that settings files stay as they are.
 bool ColourDepthWarning(QWidget& window,
                         const std::function<void(const QString& title, const QString& text)>& show = {});
 

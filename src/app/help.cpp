@@ -46,8 +46,11 @@ HelpWindow* HelpSystem::Window() {
     else QMessageBox::information(owner_.data(), title, text);
     return nullptr;
   }
-  window_ = new HelpWindow(book_, owner_.data());
+  // A window of its own, like a help program's: a dialog that is modal to the main window does
+  // not block it, so help asked for from a dialog's Help button can be read and used beside it.
+  window_ = new HelpWindow(book_, nullptr);
   window_->setAttribute(Qt::WA_DeleteOnClose);
+  if (owner_) window_->setWindowIcon(owner_->windowIcon());
   return window_.data();
 }
 
@@ -93,6 +96,8 @@ bool HelpSystem::ShowHelpOnHelp() {
   Raise(*w);
   return true;
 }
+
+HelpSystem::~HelpSystem() { Close(); }
 
 void HelpSystem::Close() {
   if (window_) {

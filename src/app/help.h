@@ -24,6 +24,12 @@ class HelpSystem {
  public:
   using Message = std::function<void(const QString& title, const QString& text)>;
 
+  HelpSystem() = default;
+  HelpSystem(const HelpSystem&) = delete;
+  HelpSystem& operator=(const HelpSystem&) = delete;
+  // The help window has no parent widget: it goes with its help system.
+  ~HelpSystem();
+
   // Help set-up: the window the help belongs to and the book's folder (found as FindHelpFolder
   // does when not given). `message` shows "the book is missing" (a message box when empty).
   void SetUp(QWidget* owner, std::optional<std::string> folder = std::nullopt, Message message = {});

@@ -69,9 +69,30 @@ HelpBook::HelpBook(const QString& folder) : folder_(folder) {
     topic.text = doc.toPlainText();
     topics_.push_back(std::move(topic));
   }
+  // One entry per word, whatever its letter case and however many topics name it. A word leads
+  // to the topic it is the title of, else to one whose title holds it, else to the first topic
+  // that lists it; the entry keeps that topic's spelling.
+  auto rank = [](const QString& word, const HelpTopic& topic) {
+    if (topic.title.compare(word, Qt::CaseInsensitive) == 0) return 0;
+    return topic.title.contains(word, Qt::CaseInsensitive) ? 1 : 2;
+  };
+  std::vector<int> ranks;
+  auto add = [&](const QString& word, const HelpTopic& topic) {
+    const int r = rank(word, topic);
+    for (size_t i = 0; i < index_.size(); ++i) {
+      if (index_[i].word.compare(word, Qt::CaseInsensitive) != 0) continue;
+      if (r < ranks[i]) {
+        index_[i] = {word, topic.file};
+        ranks[i] = r;
+      }
+      return;
+    }
+    index_.push_back({word, topic.file});
+    ranks.push_back(r);
+  };
+  for (const HelpTopic& topic : topics_) add(topic.title, topic);
   for (const HelpTopic& topic : topics_) {
-    index_.push_back({topic.title, topic.file});
-    for (const QString& word : topic.keywords) index_.push_back({word, topic.file});
+    for (const QString& word : topic.keywords) add(word, topic);
   }
   std::stable_sort(index_.begin(), index_.end(), [](const IndexEntry& a, const IndexEntry& b) {
     return QString::compare(a.word, b.word, Qt::CaseInsensitive) < 0;

@@ -36,7 +36,8 @@ class HelpBook {
   const std::vector<HelpTopic>& topics() const { return topics_; }
   const HelpTopic* Find(const QString& file) const;
 
-  // Every key word and every title with the topic it leads to, sorted without regard to case.
+  // Every key word and every title with the topic it leads to, sorted without regard to case;
+  // each word once, whatever its letter case.
   struct IndexEntry {
     QString word;
     QString file;

@@ -123,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SetWipesHurried(false);
   SetWipeWaitPoll(&TakeInCloseDuringEffect);
   game_ = std::make_unique<PokerMachine>(*this);
+  game_->UseOptions(options_.game);
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -328,7 +329,7 @@ QSize MainWindow::CardSize() const { return GetLayout(layout_).card; }
 
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
-  e.WipeNo = options_.WipeNo;
+  e.WipeNo = options_.game.wipe_no;
   e.SizeFactor = options_.SizeFactor;
   e.DelayFactor = options_.DelayFactor;
   e.FastEffects = options_.FastEffects != 0;
@@ -345,7 +346,7 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   if (closing_ || WipesHurried() || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
-    ShowWithEffect(face, *pos_[pos].pic2, layout_ == Layout::k640, Effects(), deal_wipe_,
+    ShowWithEffect(face, *pos_[pos].pic2, Effects(), deal_wipe_,
                    [this] { return game_->Uniform(); });
     // An end that came during the effect cut its showing short: the card is shown whole.
     if (WipesHurried()) pos_[pos].pic2->setImage(face);
@@ -365,31 +366,39 @@ void MainWindow::RepaintCards() {
   }
 }
 
-bool MainWindow::SoundOff() const { return Item("mnu_None")->isChecked(); }
+bool MainWindow::SoundOff() const { return options_.sound.none_checked; }
 
 void MainWindow::PlayEventSound(const std::string& event) {
-  if (events_) events_->PlayEventSound(event, switches_);
-}
-
-void MainWindow::SyncSoundSwitches() {
-  switches_.none_checked = SoundOff();
-  switches_.option = reading_.option;
-  options_.Option = static_cast<int16_t>(reading_.option);
+  if (events_) events_->PlayEventSound(event, options_.sound);
 }
 
 void MainWindow::ClickNoneCommand() {
-  const bool ticked = events_ ? events_->ClickNone(switches_) : !SoundOff();
-  Item("mnu_None")->setChecked(ticked);
-  ApplyNoneTick(reading_, ticked);
-  ApplyGameOptionsToMenu();
+  const bool ticked = events_ ? events_->ClickNone(options_.sound) : !SoundOff();
+  options_.sound.none_checked = ticked;
+  ApplyNoneTick(options_.reading, ticked);
+  ShowOptions();
 }
 
 void MainWindow::PlayHoldCue() {
+  // The HELD marker is on the screen before its cue starts.
+  Render();
+  if (isVisible()) table_->repaint();
   HoldCueSwitches s;
-  s.speaker_sounds_enabled = switches_.pc_sounds_enabled;
-  s.event_sounds_enabled = switches_.events_enabled;
+  s.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
+  s.event_sounds_enabled = options_.sound.events_enabled;
   s.none_ticked = SoundOff();
-  tarvolin::PlayHoldCue(SpeakerSoundDriver::Instance(), s);
+  // The cue sounds while the table takes the next key: quick holds queue their cues behind the
+  // one still sounding, in order, rather than wait for it. A backlog longer than Hold All's
+  // five cues starts afresh, so that no cue trails far behind its hold.
+  using namespace std::chrono;
+  SpeakerSoundDriver& speaker = SpeakerSoundDriver::Instance();
+  const auto now = steady_clock::now();
+  const bool follow = speaker.session() == hold_cue_session_ && now < hold_cues_end_ &&
+                      hold_cues_end_ - now < milliseconds(5 * kHoldCueMs);
+  const int length = StartHoldCue(speaker, s, follow);
+  if (length == 0) return;
+  hold_cue_session_ = speaker.session();
+  hold_cues_end_ = (follow ? hold_cues_end_ : now) + milliseconds(length);
 }
 
 void MainWindow::JackpotFanfare() {
@@ -399,8 +408,8 @@ void MainWindow::JackpotFanfare() {
 void MainWindow::ReadCardAloud(CardCode code) {
   CardReadingState state;
   state.none_ticked = SoundOff();
-  state.speech_flag = reading_.speech_flag && Item("mnu_Monolog")->isChecked();
-  state.wave_flag = reading_.wave_flag && Item("mnu_Waves")->isChecked();
+  state.speech_flag = options_.reading.speech_flag && options_.reading.monolog.checked;
+  state.wave_flag = options_.reading.wave_flag && options_.reading.waves.checked;
   state.game_id = game_->game_id();
   state.double_or_nothing = game_->round().DoubleOrNothingPick;
   CardReaderPorts ports;
@@ -463,10 +472,10 @@ void MainWindow::Render() {
   bet_max_->setEnabled(t.bet_max_enabled);
   message_->setText(Q(t.message));
   message_->setVisible(t.message_visible);
-  menus_["mnu_PayoutTable"]->menuAction()->setEnabled(t.payout_menu_enabled);
-  menus_["mnu_Effects"]->menuAction()->setEnabled(t.effects_menu_enabled);
-  menus_["mnu_Resize"]->menuAction()->setEnabled(t.resize_menu_enabled);
-  Item("mnu_Cardback")->setEnabled(t.cardback_menu_enabled);
+  menu_.payout->menuAction()->setEnabled(t.payout_menu_enabled);
+  menu_.effects->menuAction()->setEnabled(t.effects_menu_enabled);
+  menu_.resize->menuAction()->setEnabled(t.resize_menu_enabled);
+  menu_.cardback->setEnabled(t.cardback_menu_enabled);
   bottom_->setText(Q(t.statistics));
   jackpot_label_->setVisible(t.jackpot_label_visible);
   if (t.game_timer_enabled != tmr_game_->isActive()) {
@@ -520,8 +529,11 @@ void MainWindow::RenderGrid() {
                             c <= g.col_to && (r != 0 || g.row_from == 0);
       const QColor b = selected ? high : is_fixed ? fixed : back;
       const QColor f = selected ? high_text : is_fixed ? fixed_text : text;
-      if (item->background().color() != b) item->setBackground(b);
-      if (item->foreground().color() != f) item->setForeground(f);
+      // An item without a brush of its own draws with the grid's palette, whose text is the
+      // payout colour: every cell gets a solid brush, so the fixed cells keep their own text
+      // colour (compared as brushes: a missing brush reads as black).
+      if (item->background() != QBrush(b)) item->setBackground(b);
+      if (item->foreground() != QBrush(f)) item->setForeground(f);
     }
   }
   if (g.highlight && g.current_row < rows) grid_->setCurrentCell(g.current_row, g.current_col);
@@ -591,7 +603,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ExitCommand() {
-  if (Item("mnu_Monolog")->isChecked() && !SoundOff()) Say("good bie!");
+  if (options_.reading.monolog.checked && !SoundOff()) Say("good bie!");
   close();
 }
 
@@ -604,8 +616,8 @@ void MainWindow::Unload() {
   tmr_jackpot_->stop();
   if (play_list_ && play_list_->Playing()) play_list_->StopMidiPlayList();
   // The speech session ends with the window.
-  if (Item("mnu_Monolog")->isChecked() && speech_) speech_->FBEndSession();
-  if (!SoundOff() && events_) events_->PlayGameExit(switches_);
+  if (options_.reading.monolog.checked && speech_) speech_->FBEndSession();
+  if (!SoundOff() && events_) events_->PlayGameExit(options_.sound);
   WriteExitKeys();
   if (three_d_active_) Switch3DOff();
 }

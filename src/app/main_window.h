@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,7 +13,8 @@
 
 #include "app/help.h"
 #include "app/layout.h"
-#include "options/settings.h"
+#include "app/option_bindings.h"
+#include "options/options_model.h"
 #include "core/game_host.h"
 #include "core/poker_machine.h"
 #include "effects/effect_settings.h"
@@ -66,7 +68,7 @@ class MainWindow : public QMainWindow, public GameHost {
   void BringToFront();
 
   PokerMachine& game() { return *game_; }
-  const PresentationOptions& presentation() const { return options_; }
+  const OptionsModel& options() const { return options_; }
   Layout layout() const { return layout_; }
   const std::string& ini_path() const { return ini_path_; }
   Prompts prompts;
@@ -143,7 +145,9 @@ class MainWindow : public QMainWindow, public GameHost {
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    std::function<void()> handler, const QKeySequence& shortcut = {});
-  QAction* Item(const char* name) const;
+  // A checkable item bound to an option.
+  QAction* AddOption(QMenu* menu, const char* name, const QString& caption, bool& field,
+                     std::function<void()> after = {});
 
   // Runs a procedure of the game, keeping a close of the window for when it has returned.
   void Run(const std::function<void()>& procedure);
@@ -156,7 +160,8 @@ class MainWindow : public QMainWindow, public GameHost {
   void ApplyColours();
   void ApplyTextFont();
   void ApplyDigitColours();
-  void ApplyGameOptionsToMenu();
+  // The menus show the options again: every check mark, and the reading items' state.
+  void ShowOptions();
   void Render();
   void RenderGrid();
   QSize CardSize() const;
@@ -170,11 +175,10 @@ class MainWindow : public QMainWindow, public GameHost {
   void WriteExitKeys();
   bool SoundOff() const;
   void ClickNoneCommand();
-  // The sound switches and the stored "Option" follow the Sound menu.
-  void SyncSoundSwitches();
 
   std::unique_ptr<PokerMachine> game_;
-  PresentationOptions options_;
+  OptionsModel options_;
+  OptionBindings bindings_;
   std::string ini_path_;
   Layout layout_ = Layout::k640;
   bool first_layout_ = true;
@@ -182,14 +186,15 @@ class MainWindow : public QMainWindow, public GameHost {
   DealWipeState deal_wipe_;
   QColor last_colour_ = QColor(0, 128, 0);
   QString game_file_;
-  ReadingMenu reading_;
   int speech_kind_ = 0;
   std::unique_ptr<SpeechEngine> speech_;
   std::unique_ptr<EventSounds> events_;
-  SoundSwitches switches_;
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
   HelpSystem help_;
   bool three_d_active_ = false;
+  // The hold cues queued on the speaker: its session then, and when the last of them ends.
+  uint64_t hold_cue_session_ = 0;
+  std::chrono::steady_clock::time_point hold_cues_end_{};
 
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return
@@ -224,8 +229,20 @@ class MainWindow : public QMainWindow, public GameHost {
   QTimer* tmr_game_ = nullptr;
   QTimer* tmr_jackpot_ = nullptr;
   std::map<std::string, QWidget*> controls_;  // by design name, for the layouts
-  std::map<std::string, QAction*> items_;
-  std::map<std::string, QMenu*> menus_;
+  // The menu items the window reaches after building them.
+  struct MenuItems {
+    QMenu* payout = nullptr;
+    QMenu* effects = nullptr;
+    QMenu* resize = nullptr;
+    QAction* jackpot = nullptr;
+    QAction* none = nullptr;
+    QAction* waves = nullptr;
+    QAction* monolog = nullptr;
+    QAction* monologue_settings = nullptr;
+    QAction* play_midi = nullptr;
+    QAction* cardback = nullptr;
+    std::array<QAction*, kLayouts.size()> layouts{};  // in the order of kLayouts
+  } menu_;
 };
 
 }  // namespace tarvolin

@@ -9,12 +9,7 @@
 namespace tarvolin {
 
 void MainWindow::WriteExitKeys() {
-  options_.DoubleDrawChecked = Item("mnu_DoubleDraw")->isChecked();
-  options_.DoubleOrNothing = Item("mnu_DoubleOrNothing")->isChecked();
-  options_.Flip = Item("mnuFlip")->isChecked();
-  options_.SaveOptionsOnExit = Item("mnu_SaveOptionsOnExit")->isChecked();
-  options_.SaveSizeOnExit = Item("mnu_SaveSizeOnExit")->isChecked();
-  if (options_.SaveOptionsOnExit) ApplyGameOptionsToMenu();
+  if (options_.SaveOptionsOnExit) ShowOptions();
   WriteExitSettings(ini_path_, options_, LayoutName());
 }
 

@@ -100,8 +100,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   }
   setUpdatesEnabled(false);
   // Initial values.
-  reading_ = ReadingMenu{};
-  Item("mnu_640X480")->setChecked(true);
+  options_.reading = ReadingMenu{};
+  menu_.layouts[0]->setChecked(true);  // 640 x 480
   first_layout_ = true;
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
@@ -126,9 +126,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   ApplyDigitColours();
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
-  events_->ReadEventsEnabled(switches_);
+  events_->ReadEventsEnabled(options_.sound);
   events_->WriteSpeakerDefaults();
-  events_->ReadPCSoundsEnabled(switches_);
+  events_->ReadPCSoundsEnabled(options_.sound);
   try {
     // The first game and layout.
     game_->SelectGame(kJacksOrBetter, /*speak=*/false);
@@ -139,40 +139,36 @@ bool MainWindow::Load(SplashWindow* splash) {
     ApplyLayout(LimitLayoutToScreen(options_.Resize, screen_rect.width(), screen_rect.height()),
                 /*at_start_up=*/true);
     ReadExitFlags(ini_path_, options_);
-    Item("mnu_SaveOptionsOnExit")->setChecked(options_.SaveOptionsOnExit);
-    Item("mnu_SaveSizeOnExit")->setChecked(options_.SaveSizeOnExit);
+    bindings_.Refresh();
     ReadColours(ini_path_, options_);
     last_colour_ = ToQColor(options_.Background, palette());
     ApplyColours();
     ReadFont(ini_path_, options_);
     ApplyTextFont();
     ReadGameOptions(ini_path_, options_);
-    Item("mnu_DoubleDraw")->setChecked(options_.DoubleDrawChecked);
     game_->SetDoubleDraw(options_.DoubleDrawOn);
-    Item("mnu_DoubleOrNothing")->setChecked(options_.DoubleOrNothing);
-    Item("mnuFlip")->setChecked(options_.Flip);
+    bindings_.Refresh();
     // Sound: the stored option, then card reading by the devices there are.
-    switch (events_->ApplySoundOption(switches_)) {
-      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(reading_, 3); break;
-      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(reading_, 4); break;
+    switch (events_->ApplySoundOption(options_.sound)) {
+      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(options_.reading, 3); break;
+      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(options_.reading, 4); break;
       case CardReadingChoice::kUnchanged: break;
     }
-    Item("mnu_None")->setChecked(switches_.none_checked);
-    if (switches_.none_checked) ApplyNoneTick(reading_, true);
+    bindings_.Refresh();
+    if (options_.sound.none_checked) ApplyNoneTick(options_.reading, true);
     speech_ = std::make_unique<EspeakSpeech>();
     SpeechSettings speech;
-    speech_kind_ = SetUpSpeech(reading_, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
+    speech_kind_ = SetUpSpeech(options_.reading, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
                                *speech_, ini_path_, speech);
     options_.Volume = static_cast<int16_t>(speech.volume);
     options_.Speed = static_cast<int16_t>(speech.speed);
     options_.Pitch = static_cast<int16_t>(speech.pitch);
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
-    FinishReadingStartUp(reading_, speech_kind_);
-    options_.Option = static_cast<int16_t>(reading_.option);
-    ApplyGameOptionsToMenu();
+    FinishReadingStartUp(options_.reading, speech_kind_);
+    ShowOptions();
     // Centred on the screen.
     const QRect avail = screen() ? screen()->availableGeometry() : screen_rect;
     move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -204,7 +200,7 @@ void MainWindow::OnSplashOk() {
   raise();
   setFocus();
   ReadColorsWarning(ini_path_, options_);
-  Item("mnuTurnOffWarning")->setChecked(options_.ColorsWarningOff);
+  bindings_.Refresh();
   if (!options_.ColorsWarningOff) {
     ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
       ShowMessage(QMessageBox::Warning, title, text);
@@ -214,8 +210,8 @@ void MainWindow::OnSplashOk() {
     ShowMessage(QMessageBox::Warning, "Tarvolin", settings_notice_);
     settings_notice_.clear();
   }
-  if (SystemMultimedia().MidiOutGetNumDevs() == 0) Item("mnuPlayMIDI")->setEnabled(false);
-  if (options_.Option != 1) events_->PlayGameStart(switches_);
+  if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);
+  if (options_.reading.option != 1) events_->PlayGameStart(options_.sound);
 }
 
 void MainWindow::BringToFront() {
@@ -226,6 +222,8 @@ void MainWindow::BringToFront() {
 }
 
 int MainWindow::ExecDialog(QDialog& dialog) {
+  // Modal to the table only, so that the help window stays usable beside the dialog.
+  dialog.setWindowModality(Qt::WindowModal);
   Apply3DLook(dialog);
   const int result = ExecExploding(dialog, options_.Steps);
   Remove3DLook(dialog);
@@ -250,8 +248,8 @@ void MainWindow::ScaleLayout() {
   if (first_layout_) {
     first_layout_ = false;
     const Layout fits = LayoutForScreenHeight(screen_rect.height());
-    for (const LayoutInfo& l : kLayouts) {
-      Item(l.menu_item)->setEnabled(static_cast<int>(l.id) <= static_cast<int>(fits));
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      menu_.layouts[i]->setEnabled(static_cast<int>(kLayouts[i].id) <= static_cast<int>(fits));
     }
   }
   const int menu_height = menuBar()->sizeHint().height();
@@ -265,13 +263,19 @@ void MainWindow::ScaleLayout() {
     auto it = controls_.find(c.name);
     if (it == controls_.end()) continue;
     QWidget* w = it->second;
-    w->setGeometry(ScaledRect(c, scale_));
+    QRect r = ScaledRect(c, scale_);
+    // The design lets the jackpot label run past the window's right edge: every control stays
+    // inside the table, and the label wraps within what is left.
+    if (w->parentWidget() == table_) r &= table_->rect();
+    w->setGeometry(r);
     if (c.font_size > 0) {
       QFont f = w->font();
       f.setPixelSize(PixelsOf(c.font_size, scale_.x));
       w->setFont(f);
     }
   }
+  // A little air between the label's text and the window's edge.
+  jackpot_label_->setMargin(PixelsOf(1.5, scale_.x));
   // Every layout is computed from the design: the card panels and digit rows follow it.
   for (LedDisplay* d : {led_bet_, led_credits_, led_cash_}) d->ApplyLayout(scale_.x, scale_.y);
   FitPayoutGrid();
@@ -315,7 +319,7 @@ void MainWindow::SizeCardPanels(bool at_start_up) {
 }
 
 void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
-  for (const LayoutInfo& l : kLayouts) Item(l.menu_item)->setChecked(l.id == layout);
+  for (size_t i = 0; i < kLayouts.size(); ++i) menu_.layouts[i]->setChecked(kLayouts[i].id == layout);
   const bool was_enabled = updatesEnabled();
   setUpdatesEnabled(false);
   layout_ = layout;
@@ -332,15 +336,18 @@ void MainWindow::ApplyLayout(Layout layout, bool at_start_up) {
 
 void MainWindow::ResizeCommand(Layout layout) {
   if (layout == layout_) {
-    Item(GetLayout(layout).menu_item)->setChecked(true);  // choosing the ticked size changes nothing
+    // Choosing the ticked size changes nothing.
+    for (size_t i = 0; i < kLayouts.size(); ++i) {
+      if (kLayouts[i].id == layout) menu_.layouts[i]->setChecked(true);
+    }
     return;
   }
   ApplyLayout(layout, /*at_start_up=*/false);
 }
 
 std::string MainWindow::LayoutName() const {
-  for (const LayoutInfo& l : kLayouts) {
-    if (Item(l.menu_item)->isChecked()) return l.name;
+  for (size_t i = 0; i < kLayouts.size(); ++i) {
+    if (menu_.layouts[i]->isChecked()) return kLayouts[i].name;
   }
   return "";
 }
@@ -360,10 +367,12 @@ void MainWindow::ApplyColours() {
     pp.setColor(QPalette::Window, back);
     pos_[i].panel->setPalette(pp);
   }
-  // The digit panels keep their own face.
+  // The digit panels, the grid's frame and the status bar keep their own face, filled, so that
+  // no background shows through them and the statistics line reads on any background.
   for (QWidget* w : {static_cast<QWidget*>(pan_bet_), static_cast<QWidget*>(pan_credits_),
                      static_cast<QWidget*>(pan_pot_), static_cast<QWidget*>(pan_bottom_),
                      static_cast<QWidget*>(pan_grid_)}) {
+    w->setAutoFillBackground(true);
     QPalette face = w->palette();
     face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Button));
     face.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
@@ -459,7 +468,7 @@ void MainWindow::FontCommand() {
 // Options and files.
 
 void MainWindow::SaveOptionsCommand() {
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   SaveOptions(ini_path_, options_);
 }
 
@@ -469,7 +478,7 @@ void MainWindow::CardbackCommand() {
   const int before = options_.Cardback;
   int chosen = before;
   CardBackDialog::Options o;
-  o.speakerSoundsEnabled = switches_.pc_sounds_enabled;
+  o.speakerSoundsEnabled = options_.sound.pc_sounds_enabled;
   o.chirp = [] { PlayCardBackCue(SpeakerSoundDriver::Instance()); };
   CardBackDialog dialog(chosen, o, this);
   ExecDialog(dialog);
@@ -479,22 +488,22 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
-  GameEventsDialog dialog(SystemMultimedia(), ini_path_, switches_.events_enabled,
+  GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.events_enabled = dialog.events_enabled();
+    options_.sound.events_enabled = dialog.events_enabled();
   }
 }
 
 void MainWindow::PcSpeakerCommand() {
   PcSpeakerDialog::Setup setup;
   setup.ini_path = ini_path_;
-  setup.speaker_sounds_enabled = switches_.pc_sounds_enabled;
+  setup.speaker_sounds_enabled = options_.sound.pc_sounds_enabled;
   setup.uniform = [this] { return game_->Uniform(); };
   setup.help = [this](int context) { help_.ShowTopic(context); };
   PcSpeakerDialog dialog(std::move(setup), this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
-    switches_.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
+    options_.sound.pc_sounds_enabled = dialog.SpeakerSoundsEnabled();
   }
 }
 
@@ -530,12 +539,11 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
       [this](QSize size) { return CardBack(options_.Cardback, size); },
       [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
-  options_.WipeNo = e.WipeNo;
+  options_.game.wipe_no = e.WipeNo;
   options_.SizeFactor = e.SizeFactor;
   options_.DelayFactor = e.DelayFactor;
   options_.FastEffects = e.FastEffects ? -1 : 0;
   options_.SlowEffects = e.SlowEffects ? -1 : 0;
-  game_->options().wipe_no = options_.WipeNo;
 }
 
 void MainWindow::SelectGameCommand(GameId n) {
@@ -552,7 +560,7 @@ void MainWindow::SaveAsCommand() {
   const QString path = prompts.choose_file(true);
   if (path.isEmpty()) return;
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "SaveAs: " + Q(error));
     return;
@@ -566,7 +574,7 @@ void MainWindow::SaveGameCommand() {
     return;
   }
   std::string error;
-  ApplyGameOptionsToMenu();
+  ShowOptions();
   if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
   }
@@ -585,7 +593,7 @@ void MainWindow::LoadGameFrom(const QString& path) {
   GameFileStatus status = LoadGameFile(path.toStdString(), &record, &error);
   if (status == GameFileStatus::kEmpty) {
     // An empty file chosen for loading receives the running game, and is then loaded.
-    ApplyGameOptionsToMenu();
+    ShowOptions();
     if (!SaveGameFile(path.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
       ShowMessage(QMessageBox::Warning, "Tarvolin", "Load Game: " + Q(error));
       return;
@@ -600,17 +608,12 @@ void MainWindow::LoadGameFrom(const QString& path) {
   if (auto l = LayoutFromName(record.Size); l && *l != layout_) ApplyLayout(*l, false);
   ApplyRecordToOptions(record, options_);
   ApplyColours();
-  Item("mnuFlip")->setChecked(record.Flip);
-  Item("mnu_DoubleOrNothing")->setChecked(record.DoubleOrNothing);
-  Item("mnu_DoubleDraw")->setChecked(record.DoubleDraw);
-  Item("mnuJackpot")->setChecked(record.JackpotOn);
-  reading_.waves.checked = false;
+  options_.reading.waves.checked = false;
   ApplyDigitColours();
-  if (record.Option == 1 && !Item("mnu_None")->isChecked()) Item("mnu_None")->trigger();
-  if (record.Option == 3 && !Item("mnu_Monolog")->isChecked()) ClickMonolog(reading_);
-  if (record.Option == 4) ClickWaves(reading_);
-  options_.Option = static_cast<int16_t>(reading_.option);
-  ApplyGameOptionsToMenu();
+  if (record.Option == 1 && !SoundOff()) menu_.none->trigger();
+  if (record.Option == 3 && !options_.reading.monolog.checked) ClickMonolog(options_.reading);
+  if (record.Option == 4) ClickWaves(options_.reading);
+  ShowOptions();
   ApplyTextFont();
   Run([&] { ApplyRecordToGame(record, *game_); });
   RepaintCards();

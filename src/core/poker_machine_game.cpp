@@ -55,6 +55,9 @@ void PokerMachine::NewGame() {
   table_.game_timer_enabled = false;
   // 2.
   round_.DoubleOrNothingOffered = round_.DoubleOrNothingPick = round_.PreviewOnly = false;
+  // A New Game chosen between a deal and its draw must not leave the abandoned round's draw
+  // pending, or the next deal would wait for a second draw (start-up and Load clear it too).
+  round_.SecondDrawPending = round_.NewDealPending = false;
   hand_.Cash = 1000;
   hand_.Credits = 0;
   round_.ReadyToDeal = true;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 namespace tarvolin {
@@ -14,5 +15,9 @@ void CentreOnScreen(QWidget& window);
 
 // A push button with its control name that does not take Enter by default.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
+
+// A dialog's scroll bar joins the Tab order and takes the focus when clicked, so that the arrow,
+// Home, End and Page keys move it (a scroll bar is left out of the focus chain by default).
+void TakeKeyboardFocus(QScrollBar* bar);
 
 }  // namespace tarvolin

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
+
 namespace tarvolin {
 
 ExplodingEffectDialog::ExplodingEffectDialog(int& steps, QWidget* parent)
@@ -26,6 +28,7 @@ ExplodingEffectDialog::ExplodingEffectDialog(int& steps, QWidget* parent)
   bar_->setObjectName("hsc_Steps");
   bar_->setRange(0, 2000);
   bar_->setPageStep(100);
+  TakeKeyboardFocus(bar_);
   bar_->setMinimumWidth(240);
   value_ = new QLabel(this);
   value_->setObjectName("lbl_Value");

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
+
 namespace tarvolin {
 
 MonologueDialog::MonologueDialog(SpeechSettings& settings, SpeechEngine* engine, QWidget* parent)
@@ -56,6 +58,7 @@ QScrollBar* MonologueDialog::AddBar(QGridLayout* grid, int row, const char* titl
   bar->setRange(0, 9);
   bar->setSingleStep(1);
   bar->setPageStep(1);
+  TakeKeyboardFocus(bar);
   bar->setValue(value);
   bar->setMinimumWidth(180);
   *label = new QLabel(QString::number(bar->value()));

@@ -52,11 +52,16 @@ PcSpeakerDialog::PcSpeakerDialog(Setup setup, QWidget* parent)
 
   events_ = new QListWidget(this);
   events_->setObjectName("List1");
-  events_->setItemDelegate(new TabStopDelegate({80, 160}, events_));
+  auto* columns = new TabStopDelegate({80, 160}, events_);
+  events_->setItemDelegate(columns);
+  QStringList keys;
   for (const std::string& key : ReadIniKeys(kSpeakerSoundsSection, setup_.ini_path)) {
     const std::string value = ReadIniString(kSpeakerSoundsSection, key, setup_.ini_path);
     events_->addItem(QString::fromStdString(key + "\t" + value));
+    keys << QString::fromStdString(key);
   }
+  // "Royal Flush - Natural" is wider than the first stop in most fonts.
+  columns->FitFirstColumn(keys, events_->fontMetrics());
 
   tunes_ = new QListWidget(this);
   tunes_->setObjectName("lstTunes");
@@ -77,10 +82,18 @@ PcSpeakerDialog::PcSpeakerDialog(Setup setup, QWidget* parent)
   const QFontMetrics fm(font());
   auto* headings = new QHBoxLayout;
   auto* event_heading = Label("Event", this);
-  event_heading->setFixedWidth(DialogUnitsToPixels(fm, 80));
+  event_heading->setObjectName("lblEvent");
+  // The headings stand over the columns: the list's frame and the rows' indent, then the stop.
+  const int first_stop = columns->StopPixels(events_->fontMetrics()).front();
+  const int row_left = events_->frameWidth() + TabStopDelegate::kTextIndent;
+  headings->setContentsMargins(row_left, 0, 0, 0);
+  headings->setSpacing(0);
+  event_heading->setFixedWidth(first_stop);
   headings->addWidget(event_heading);
-  headings->addWidget(Label("Tune or File", this), 1);
-  events_->setMinimumWidth(DialogUnitsToPixels(fm, 300));
+  auto* value_heading = Label("Tune or File", this);
+  value_heading->setObjectName("lblTuneOrFile");
+  headings->addWidget(value_heading, 1);
+  events_->setMinimumWidth(DialogUnitsToPixels(fm, 300) + first_stop - DialogUnitsToPixels(fm, 80));
   tunes_->setMinimumWidth(DialogUnitsToPixels(fm, 190));
 
   auto* grid = new QGridLayout;

@@ -75,6 +75,7 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
     bar->setObjectName(name);
     bar->setRange(1, max);
     bar->setPageStep(max >= 50 ? 5 : 1);
+    TakeKeyboardFocus(bar);
     bar->setMinimumWidth(120);
     value = new QLabel(frame);
     value->setObjectName(name == std::string("hscSize") ? "lblSize" : "lblDelay");
@@ -138,6 +139,9 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   settings_.WipeNo = static_cast<int16_t>(wipe);
   option(wipe - base())->setChecked(true);
   optionClicked(wipe - base());
+  // The focus frame marks the selected option (and the arrow keys move on from it), not the
+  // first one of the list.
+  option(wipe - base())->setFocus(Qt::OtherFocusReason);
 
   // A factor beyond the scroll bar's range (only a hand-edited settings file holds one) is
   // shown at the bar's nearest end; the setting takes that value when the bar moves or on OK.

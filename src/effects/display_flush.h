@@ -7,4 +7,8 @@ namespace tarvolin {
 // the event loop next runs. Processes no event.
 void FlushDisplay();
 
+// Flushes, then waits until the display server has carried out everything sent so far (a
+// round trip). Processes no event.
+void SyncDisplay();
+
 }  // namespace tarvolin

@@ -7,6 +7,10 @@
 
 namespace tarvolin {
 
+// The ranges of the two factors; values outside them count as the nearest end.
+inline constexpr int kMinSizeFactor = 1, kMaxSizeFactor = 5;
+inline constexpr int kMinDelayFactor = 1, kMaxDelayFactor = 50;
+
 struct EffectSettings {
   int16_t WipeNo = kRandomEveryDealFast;  // 0..63
   int16_t SizeFactor = 1;                 // 1..5: grain of strips, steps and blocks

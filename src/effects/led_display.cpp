@@ -1,5 +1,6 @@
 #include "effects/led_display.h"
 
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -56,6 +57,13 @@ void LedDisplay::SetColourIndex(int index) {
 void LedDisplay::ShowValue(int64_t value) {
   LayDigits(value, row_, cells_);
   for (Cell* view : views_) view->update();
+  // The cells show the lowest digits of an amount wider than the display; the whole amount is
+  // then the display's tooltip (otherwise the panel's own tooltip shows through).
+  const QString full = QString::number(value);
+  setToolTip(full.size() > positions()
+                 ? QStringLiteral("$") +
+                       QLocale(QLocale::English).toString(static_cast<qlonglong>(value))
+                 : QString());
 }
 
 QImage LedDisplay::CellPicture(int position) const {

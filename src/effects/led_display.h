@@ -29,7 +29,8 @@ class LedDisplay : public QWidget {
   // ShowValue.
   void SetColourIndex(int index);
 
-  // Lays `value` into the cells (see LayDigits) and repaints them.
+  // Lays `value` into the cells (see LayDigits) and repaints them. An amount wider than the
+  // display shows its lowest digits, and the whole amount ("$12,345,678") as the tooltip.
   void ShowValue(int64_t value);
   const LedCellRef& cell(int position) const { return cells_.at(position); }
   // The picture position `position` shows now, at its current size.

@@ -1,42 +1,83 @@
 #include "effects/wipe_delay.h"
 
 #include <atomic>
+#include <thread>
 
 #include "platform/program_folder.h"
 
 namespace tarvolin {
+
+using Clock = std::chrono::steady_clock;
+
 namespace {
 
 std::atomic<bool> hurried{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 void (*wait_poll)() = nullptr;
 constexpr std::chrono::milliseconds kPollEvery{50};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+Clock::time_point last_poll{};
 
-}  // namespace
-
-void SetWipeWaitPoll(void (*poll)()) { wait_poll = poll; }
-
-void SetWipesHurried(bool on) { hurried.store(on, std::memory_order_relaxed); }
-bool WipesHurried() { return hurried.load(std::memory_order_relaxed); }
-
-void WipeDelayFrom(std::chrono::steady_clock::time_point since, int32_t units) {
-  if (units <= 0 || WipesHurried()) return;
-  // Read on every wait (a getenv) rather than cached, so tests may switch it.
-  if (InstantWaits()) return;
-  const auto until = since + kWipeDelayUnit * units;
-  // A spin on the clock rather than a counted loop: the unit is then the same on every machine
-  // and at every optimisation level, and the ratios between effects and Delay Factors hold.
-  auto next_poll = std::chrono::steady_clock::now() + kPollEvery;
-  for (auto now = std::chrono::steady_clock::now(); now < until;
-       now = std::chrono::steady_clock::now()) {
-    if (WipesHurried()) return;
-    if (wait_poll != nullptr && now >= next_poll) {
+// The sleep ends a little early and the spin takes the rest: the system may wake a sleeper late
+// by tens of microseconds, more on a busy machine, and a late step would show. A long sleep is
+// taken in slices, so that an end of the program cuts it short and the poll runs.
+void SleepUntil(Clock::time_point until) {
+  const auto sleepEnd = until - WipePacer::kSpinTail;
+  for (auto now = Clock::now(); now < sleepEnd; now = Clock::now()) {
+    if (hurried.load(std::memory_order_relaxed)) return;
+    if (wait_poll != nullptr && now - last_poll >= kPollEvery) {
+      last_poll = now;
       wait_poll();
-      next_poll = now + kPollEvery;
+      continue;
     }
+    std::this_thread::sleep_until(std::min(sleepEnd, now + kPollEvery));
+  }
+  while (Clock::now() < until) {
+    if (hurried.load(std::memory_order_relaxed)) return;
   }
 }
 
-void WipeDelay(int32_t units) { WipeDelayFrom(std::chrono::steady_clock::now(), units); }
+}  // namespace
+
+void SetWipesHurried(bool on) { hurried.store(on, std::memory_order_relaxed); }
+bool WipesHurried() { return hurried.load(std::memory_order_relaxed); }
+void SetWipeWaitPoll(void (*poll)()) { wait_poll = poll; }
+
+WipePacer::WipePacer(std::chrono::nanoseconds unit, Push push)
+    : unit_(unit), push_(std::move(push)), instant_(InstantWaits()), due_(Clock::now()),
+      lastPush_(due_) {}
+
+void WipePacer::PushNow(Clock::time_point now) {
+  if (push_) push_();
+  lastPush_ = now;
+}
+
+void WipePacer::Wait(int32_t units) {
+  if (units > 0) due_ += unit_ * units;
+  if (WipesHurried()) return;
+  if (instant_) {
+    const auto now = Clock::now();
+    if (now - lastPush_ >= kPushInterval) PushNow(now);
+    return;
+  }
+  const auto now = Clock::now();
+  if (due_ - now >= kPushInterval) {
+    PushNow(now);
+    SleepUntil(due_);
+    // What was pushed has been on the screen through the sleep: the next push is due a push
+    // interval after the wake-up, not at once.
+    lastPush_ = Clock::now();
+  } else if (now - lastPush_ >= kPushInterval) {
+    PushNow(now);
+  }
+}
+
+void WipePacer::Finish() {
+  PushNow(Clock::now());
+  if (!instant_ && !WipesHurried()) SleepUntil(due_);
+}
+
+void WaitUntil(Clock::time_point until) {
+  if (!InstantWaits()) SleepUntil(until);
+}
 
 }  // namespace tarvolin

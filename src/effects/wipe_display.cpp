@@ -2,7 +2,7 @@
 
 namespace tarvolin {
 
-int ShowWithEffect(const QImage& source, WipeView& card, bool naturalSize,
+int ShowWithEffect(const QImage& source, WipeView& card,
                    const EffectSettings& settings, DealWipeState& deal, const RandomSource& rnd) {
   const int effect = PickWipe(settings, deal, rnd);
   const bool none = effect == kNoEffectFast || effect == kNoEffectSlow;
@@ -10,7 +10,10 @@ int ShowWithEffect(const QImage& source, WipeView& card, bool naturalSize,
     ViewWipeSurface surface(source, card);
     PlayWipe(surface, effect, settings, rnd);
   }
-  if (none || naturalSize) card.setImage(source);
+  // Some effects leave a strip or a few pixels of the old picture at some sizes (a grain that
+  // does not divide the card, diagonals that stop short of a corner): the card always ends on
+  // exactly the new picture.
+  card.setImage(source);
   card.present();
   deal.NewDealPending = false;
   return effect;

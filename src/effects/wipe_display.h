@@ -10,11 +10,10 @@
 namespace tarvolin {
 
 // Paints `source` (the new picture, already at the card's size) onto `card` with the effect
-// PickWipe chooses, then clears NewDealPending. At the natural card size (the 640 x 480
-// layout) the card is completed with the whole source afterwards, so no pixel the effect left
-// remains; at the other layouts the card keeps exactly what the effect painted, and "No Effect"
-// is one full copy. Returns the effect number used.
-int ShowWithEffect(const QImage& source, WipeView& card, bool naturalSize,
+// PickWipe chooses, then clears NewDealPending. The card is completed with the whole source
+// afterwards at every size, so no pixel of the old picture that the effect left remains; "No
+// Effect" is that one full copy. Returns the effect number used.
+int ShowWithEffect(const QImage& source, WipeView& card,
                    const EffectSettings& settings, DealWipeState& deal, const RandomSource& rnd);
 
 }  // namespace tarvolin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "effects/wipe_routines.h"
 
@@ -126,15 +127,19 @@ std::string WipeFamily(int effect) {
   return Catalogue()[static_cast<size_t>(effect)].family;
 }
 
-void PlayWipe(WipeSurface& surface, int effect, const EffectSettings& settings,
-              const RandomSource& rnd) {
-  if (!HasWipeRoutine(effect)) return;
+namespace {
+
+// A hand-edited settings file or game file may hold a Size Factor out of range: a grain of zero
+// pixels would never advance, and one of hundreds paints the card in one block. It is limited
+// where it enters the effect (the Delay Factor at every wait); the settings are left alone.
+int BoundedSizeFactor(const EffectSettings& settings) {
+  return std::clamp<int>(settings.SizeFactor, kMinSizeFactor, kMaxSizeFactor);
+}
+
+void Run(WipeSurface& surface, const Entry& e, int effect, const EffectSettings& settings,
+         const RandomSource& rnd) {
   const int W = surface.Width(), H = surface.Height();
-  if (W <= 0 || H <= 0) return;
-  const Entry& e = Catalogue()[static_cast<size_t>(effect)];
-  // Only a hand-edited settings file holds a Size Factor below 1; a grain of zero pixels
-  // would never advance, so such a value counts as 1 here (the setting itself is left alone).
-  const int sf = std::max<int>(1, settings.SizeFactor);
+  const int sf = BoundedSizeFactor(settings);
   int s1 = sf, s2 = 0;
   switch (e.size) {
     case Size::kSF: s1 = sf; break;
@@ -150,6 +155,62 @@ void PlayWipe(WipeSurface& surface, int effect, const EffectSettings& settings,
   }
   wipes::Canvas canvas{surface, settings, rnd, W, H, e.delay};
   e.routine(canvas, effect, s1, s2);
+}
+
+// Paints nothing and adds up the waits, with copies that are steps of their own counted as
+// kCopyPaceUnits.
+class CountingSurface : public WipeSurface {
+ public:
+  CountingSurface(int w, int h) : w_(w), h_(h) {}
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  void Paint(int, int, int, int) override {}
+  void Put(int, int) override {}
+  void Stretch(int, int, int, int, StretchFrom, int, int, int, int) override {}
+  void Copy(int, int, int, int, int, int) override { units += kCopyPaceUnits; }
+  void Wait(int32_t u) override { units += std::max<int32_t>(0, u); }
+  int64_t units = 0;
+
+ private:
+  int w_, h_;
+};
+
+// The count of waits never depends on the random numbers drawn, only on the geometry; a
+// generator of its own keeps the game's sequence untouched.
+RandomSource CountingRandom() {
+  auto state = std::make_shared<uint32_t>(12345u);
+  return [state] {
+    *state = *state * 1664525u + 1013904223u;
+    return (*state >> 8) / 16777216.0;
+  };
+}
+
+}  // namespace
+
+int64_t WipeUnits(int effect, int w, int h, const EffectSettings& settings) {
+  if (!HasWipeRoutine(effect) || w <= 0 || h <= 0) return 0;
+  CountingSurface counter(w, h);
+  Run(counter, Catalogue()[static_cast<size_t>(effect)], effect, settings, CountingRandom());
+  return counter.units;
+}
+
+double WipeUnitScale(int effect, int w, int h, const EffectSettings& settings) {
+  if (w == kReferenceCardWidth && h == kReferenceCardHeight) return 1.0;
+  const int64_t here = WipeUnits(effect, w, h, settings);
+  const int64_t reference =
+      WipeUnits(effect, kReferenceCardWidth, kReferenceCardHeight, settings);
+  if (here <= 0 || reference <= 0) return 1.0;
+  return static_cast<double>(reference) / static_cast<double>(here);
+}
+
+void PlayWipe(WipeSurface& surface, int effect, const EffectSettings& settings,
+              const RandomSource& rnd) {
+  if (!HasWipeRoutine(effect)) return;
+  const int W = surface.Width(), H = surface.Height();
+  if (W <= 0 || H <= 0) return;
+  surface.BeginEffect(WipeUnitScale(effect, W, H, settings));
+  Run(surface, Catalogue()[static_cast<size_t>(effect)], effect, settings, rnd);
+  surface.EndEffect();
 }
 
 void StartDealOrDraw(const EffectSettings& settings, DealWipeState& state) {

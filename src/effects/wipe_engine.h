@@ -16,9 +16,24 @@ using RandomSource = std::function<double()>;
 // Paints the surface's source onto its destination with effect `effect` and returns when the
 // effect has finished. Numbers without a routine (0, 30, 31, 32, 62, 63 and anything outside
 // 1..61) paint nothing. SizeFactor is read when the effect starts and DelayFactor at every
-// wait; neither is ever changed. `rnd` is used by the random stripes and random blocks.
+// wait, limited to 1..5 and 1..50; neither setting is ever changed. `rnd` is used by the random stripes and
+// random blocks. The surface is told the run's unit scale (WipeUnitScale) before the first step.
 void PlayWipe(WipeSurface& surface, int effect, const EffectSettings& settings,
               const RandomSource& rnd);
+
+// The card size the effects' pacing is set for: on every other size an effect takes as long as
+// on this one.
+inline constexpr int kReferenceCardWidth = 72;
+inline constexpr int kReferenceCardHeight = 100;
+
+// The wait units a run of `effect` on a w x h card adds up to (copies that are steps of their
+// own count kCopyPaceUnits each); 0 for numbers without a routine. Times the wipe-delay unit,
+// the reference size's figure is the effect's nominal duration at every size.
+int64_t WipeUnits(int effect, int w, int h, const EffectSettings& settings);
+
+// One wait unit on a w x h card as a multiple of the wipe-delay unit: the reference size's
+// units over this size's, so the run takes the reference size's time. 1 at the reference size.
+double WipeUnitScale(int effect, int w, int h, const EffectSettings& settings);
 
 // True for 1..29 and 33..61, the numbers that have a routine.
 bool HasWipeRoutine(int effect);

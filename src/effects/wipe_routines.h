@@ -1,6 +1,7 @@
 // The effect routines behind PlayWipe and the canvas they share; internal to the engine.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -35,8 +36,12 @@ struct Canvas {
 
   void paint(int x, int y, int w, int h) { surface.Paint(x, y, w, h); }
   void put(int x, int y) { surface.Put(x, y); }
-  // Delay Factor is read here, at every wait, so a change applies at once.
-  void wait() { surface.Wait(static_cast<int32_t>(d) * settings.DelayFactor); }
+  // Delay Factor is read here, at every wait, so a change applies at once; a value out of range
+  // (only a hand-edited file holds one) counts as the nearest end, so no card takes hours.
+  void wait() {
+    const int df = std::clamp<int>(settings.DelayFactor, kMinDelayFactor, kMaxDelayFactor);
+    surface.Wait(static_cast<int32_t>(d) * df);
+  }
   double Rnd() { return rnd(); }
 };
 

@@ -29,7 +29,17 @@ class WipeSurface {
   virtual void Copy(int dx, int dy, int w, int h, int sx, int sy) = 0;
   // One step of the effect is complete: show it, then wait `units` wipe-delay units.
   virtual void Wait(int32_t units) = 0;
+  // Before the first step: one wait unit of this run, as a multiple of the wipe-delay unit
+  // (below 1 on a card larger than 72 x 100, whose effects take more steps).
+  virtual void BeginEffect(double unitScale) { (void)unitScale; }
+  // After the last step.
+  virtual void EndEffect() {}
 };
+
+// A copy that is a step of its own (the strips of "Drop Paint", which never waits) is paced as
+// this many wait units, whatever the Delay Factor: about what showing a card once costs, so the
+// strips fall at the speed the showing of each of them used to give.
+inline constexpr int32_t kCopyPaceUnits = 7;
 
 // The painting operations over two pixel buffers; subclasses decide what a wait does.
 class PixelWipeSurface : public WipeSurface {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "effects/display_flush.h"
 #include "effects/wipe_delay.h"
@@ -37,21 +39,25 @@ PixelView ViewWipeSurface::ViewOf(QImage& image) {
 }
 
 ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
-    : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view) {
+    : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view),
+      pacer_(kWipeDelayUnit, [this] { view_.present(); }) {
   Rebind(ViewOf(source_), ViewOf(view_.image_));
+}
+
+void ViewWipeSurface::BeginEffect(double unitScale) {
+  const auto unit = std::chrono::nanoseconds(
+      std::llround(static_cast<double>(kWipeDelayUnit.count()) * std::max(unitScale, 0.0)));
+  pacer_ = WipePacer(unit, [this] { view_.present(); });
 }
 
 void ViewWipeSurface::Copy(int dx, int dy, int w, int h, int sx, int sy) {
   PixelWipeSurface::Copy(dx, dy, w, h, sx, sy);
-  // Drop Paint, the one user of this copy, never waits: its strips are shown as they fall,
-  // at painting speed.
-  view_.present();
+  // Drop Paint, the one user of this copy, never waits: each strip is a step of its own.
+  pacer_.Wait(kCopyPaceUnits);
 }
 
-void ViewWipeSurface::Wait(int32_t units) {
-  const auto start = std::chrono::steady_clock::now();
-  view_.present();
-  WipeDelayFrom(start, units);
-}
+void ViewWipeSurface::Wait(int32_t units) { pacer_.Wait(units); }
+
+void ViewWipeSurface::EndEffect() { pacer_.Finish(); }
 
 }  // namespace tarvolin

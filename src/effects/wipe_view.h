@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "effects/wipe_delay.h"
 #include "effects/wipe_surface.h"
 
 namespace tarvolin {
@@ -33,19 +34,23 @@ class WipeView : public QWidget {
   QImage image_;
 };
 
-// Paints a source picture onto a WipeView: each paint lands in the view's picture, and each
-// wait shows the step on the screen before it waits, so the player sees every step while no
-// event is processed. The source must have the view's size.
+// Paints a source picture onto a WipeView: each paint lands in the view's picture, and the
+// waits keep the steps on schedule and show them on the screen (at most once every couple of
+// milliseconds, and always the last step), so the player sees the effect while no event is
+// processed. The source must have the view's size.
 class ViewWipeSurface : public PixelWipeSurface {
  public:
   ViewWipeSurface(const QImage& source, WipeView& view);
+  void BeginEffect(double unitScale) override;
   void Copy(int dx, int dy, int w, int h, int sx, int sy) override;
   void Wait(int32_t units) override;
+  void EndEffect() override;
 
  private:
   static PixelView ViewOf(QImage& image);
   QImage source_;
   WipeView& view_;
+  WipePacer pacer_;
 };
 
 }  // namespace tarvolin

@@ -250,7 +250,7 @@ GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::s
   return GameFileStatus::kOk;
 }
 
-GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
+GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
                         const std::string& size) {
   const MachineRecord m = game.Save();
   GameRecord r;
@@ -261,7 +261,7 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
   r.DoubleOrNothing = m.DoubleOrNothing;
   r.DoNOffers = m.DoNOffers;
   r.DoubleDraw = m.DoubleDraw;
-  r.Option = o.Option;
+  r.Option = static_cast<int16_t>(o.reading.option);
   r.Volume = o.Volume;
   r.Speed = o.Speed;
   r.Pitch = o.Pitch;
@@ -278,7 +278,7 @@ GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
   r.CreditsColour = o.CreditsColour;
   r.DelayFactor = o.DelayFactor;
   r.SizeFactor = o.SizeFactor;
-  r.WipeNo = o.WipeNo;  // the effect the player chose, which the game's copy follows
+  r.WipeNo = o.game.wipe_no;
   r.Font = o.Font;
   r.Flip = m.Flip;
   r.Size = size;
@@ -303,8 +303,7 @@ GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::st
   return ParseGameFile(text, record, error);
 }
 
-void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
-  o.Option = r.Option;
+void ApplyRecordToOptions(const GameRecord& r, OptionsModel& o) {
   const PresentationOptions defaults;
   o.Volume = LimitSpeech(r.Volume, defaults.Volume);
   o.Speed = LimitSpeech(r.Speed, defaults.Speed);
@@ -319,13 +318,13 @@ void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o) {
   o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
   o.DelayFactor = LimitDelayFactor(r.DelayFactor);
   o.SizeFactor = LimitSizeFactor(r.SizeFactor);
-  o.WipeNo = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   o.Font = r.Font;
-  o.Flip = r.Flip;
-  o.DoubleDrawChecked = o.DoubleDrawOn = r.DoubleDraw;
-  o.DoubleOrNothing = r.DoubleOrNothing;
+  o.game.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
+  o.game.flip = r.Flip;
+  o.game.double_or_nothing = r.DoubleOrNothing;
+  o.game.double_draw = o.DoubleDrawOn = r.DoubleDraw;
+  o.game.jackpot = r.JackpotOn;
   o.Steps = LimitSteps(r.Steps);
-  o.Jackpot = r.JackpotOn;
 }
 
 MachineRecord MachineRecordOf(const GameRecord& r) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "options/settings.h"
+#include "options/options_model.h"
 #include "core/poker_machine.h"
 
 namespace tarvolin {
@@ -48,7 +48,7 @@ enum class GameFileStatus { kOk, kEmpty, kDamaged };
 GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::string* error);
 
 // The record of the running game with the presentation options and the current layout name.
-GameRecord RecordOfGame(const PokerMachine& game, const PresentationOptions& o,
+GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
                         const std::string& size);
 
 // Saves atomically: a failed save leaves the previous file as it was.
@@ -65,6 +65,6 @@ MachineRecord MachineRecordOf(const GameRecord& r);
 void ApplyRecordToGame(const GameRecord& r, PokerMachine& game);
 
 // The presentation options a loaded record brings.
-void ApplyRecordToOptions(const GameRecord& r, PresentationOptions& o);
+void ApplyRecordToOptions(const GameRecord& r, OptionsModel& o);
 
 }  // namespace tarvolin

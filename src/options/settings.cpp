@@ -1,8 +1,11 @@
 #include "options/settings.h"
 
+#include "options/options_model.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <vector>
 
 #include "platform/ini_file.h"
 
@@ -91,10 +94,11 @@ bool ParseColourValue(const std::string& text, int32_t* value) {
   return true;
 }
 
-void ReadEffectSettings(const std::string& ini, PresentationOptions& o) {
+void ReadEffectSettings(const std::string& ini, OptionsModel& o) {
   o.DelayFactor = LimitDelayFactor(ReadAtLeast(ini, "DelayFactor", 1, 1));
   o.SizeFactor = LimitSizeFactor(ReadAtLeast(ini, "SizeFactor", 1, 1));
-  o.WipeNo = std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, kRandomEveryDealFast), kLastEffect);
+  o.game.wipe_no =
+      std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, kRandomEveryDealFast), kLastEffect);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
   o.SlowEffects = ReadAtLeast(ini, "SlowEffects", -1, 0);
   o.Cardback = std::min<int16_t>(ReadAtLeast(ini, "Cardback", 1, 1), kSettingsCardBacks);
@@ -138,12 +142,12 @@ void ReadFont(const std::string& ini, PresentationOptions& o) {
   if (o.Font.empty()) o.Font = "Arial";
 }
 
-void ReadGameOptions(const std::string& ini, PresentationOptions& o) {
+void ReadGameOptions(const std::string& ini, OptionsModel& o) {
   int16_t raw;
-  o.DoubleDrawChecked = ReadCheck(ini, "DoubleDraw", &raw);
+  o.game.double_draw = ReadCheck(ini, "DoubleDraw", &raw);
   o.DoubleDrawOn = raw == -1;
-  o.DoubleOrNothing = ReadCheck(ini, "DoubleDown");
-  o.Flip = ReadCheck(ini, "Flip");
+  o.game.double_or_nothing = ReadCheck(ini, "DoubleDown");
+  o.game.flip = ReadCheck(ini, "Flip");
   o.Steps = LimitSteps(ReadIniInt(kSettings, "Steps", ini));
 }
 
@@ -154,7 +158,7 @@ void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
 namespace {
 
 // The keys of Save Options, in the order they are written.
-std::vector<IniEntry> OptionEntries(const PresentationOptions& o) {
+std::vector<IniEntry> OptionEntries(const OptionsModel& o) {
   auto n = [](const std::string& section, const char* key, long v) {
     return IniEntry{section, key, std::to_string(v)};
   };
@@ -166,16 +170,16 @@ std::vector<IniEntry> OptionEntries(const PresentationOptions& o) {
           n(kSettings, "Credits", o.CreditsColour),
           n(kSettings, "DelayFactor", o.DelayFactor),
           n(kSettings, "SizeFactor", o.SizeFactor),
-          n(kSettings, "WipeNo", o.WipeNo),
+          n(kSettings, "WipeNo", o.game.wipe_no),
           n(kSettings, "Steps", o.Steps),
           n(kSettings, "Cardback", o.Cardback),
           IniEntry{kSettings, "Font", o.Font},
-          IniEntry{kSettings, "DoubleDraw", FlagText(o.DoubleDrawChecked)},
-          IniEntry{kSettings, "DoubleDown", FlagText(o.DoubleOrNothing)},
-          IniEntry{kSettings, "Flip", FlagText(o.Flip)},
+          IniEntry{kSettings, "DoubleDraw", FlagText(o.game.double_draw)},
+          IniEntry{kSettings, "DoubleDown", FlagText(o.game.double_or_nothing)},
+          IniEntry{kSettings, "Flip", FlagText(o.game.flip)},
           n(kSettings, "FastEffects", o.FastEffects),
           n(kSettings, "SlowEffects", o.SlowEffects),
-          n(kSound, "Option", o.Option),
+          n(kSound, "Option", static_cast<int16_t>(o.reading.option)),
           n(kSound, "Volume", o.Volume),
           n(kSound, "Speed", o.Speed),
           n(kSound, "Pitch", o.Pitch)};
@@ -183,7 +187,7 @@ std::vector<IniEntry> OptionEntries(const PresentationOptions& o) {
 
 }  // namespace
 
-void SaveOptions(const std::string& ini, const PresentationOptions& o) {
+void SaveOptions(const std::string& ini, const OptionsModel& o) {
   WriteIniStrings(OptionEntries(o), ini);
 }
 
@@ -191,8 +195,7 @@ void SaveSize(const std::string& ini, const std::string& size) {
   WriteIniString(kSettings, "Resize", size, ini);
 }
 
-void WriteExitSettings(const std::string& ini, const PresentationOptions& o,
-                       const std::string& size) {
+void WriteExitSettings(const std::string& ini, const OptionsModel& o, const std::string& size) {
   std::vector<IniEntry> entries;
   if (o.SaveOptionsOnExit) entries = OptionEntries(o);
   if (o.SaveSizeOnExit) entries.push_back({kSettings, "Resize", size});

@@ -36,6 +36,7 @@ SpeakerSoundDriver& SpeakerSoundDriver::Instance() {
 
 int SpeakerSoundDriver::OpenSound() {
   if (open_) return kSoundMusicActive;
+  ++session_;
   open_ = true;
   started_ = false;
   queue_bytes_ = kDefaultQueueBytes;
@@ -47,6 +48,7 @@ int SpeakerSoundDriver::OpenSound() {
 }
 
 void SpeakerSoundDriver::CloseSound() {
+  ++session_;
   voice_->Clear();
   open_ = false;
   started_ = false;

@@ -1,6 +1,7 @@
 // The voice-queue driver that plays on the audio engine's speaker voice.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/speaker_driver.h"
@@ -38,6 +39,9 @@ class SpeakerSoundDriver : public VoiceQueueDriver {
   int WaitSoundState(int16_t state) override;
 
   const std::shared_ptr<SpeakerVoice>& voice() const { return voice_; }
+  // Changes at every OpenSound and CloseSound: whoever queued tones can tell whether the
+  // speaker still holds them or has been taken over since.
+  uint64_t session() const { return session_; }
 
  private:
   int Queue(double hz, double milliseconds);
@@ -49,6 +53,7 @@ class SpeakerSoundDriver : public VoiceQueueDriver {
   bool started_ = false;
   int queue_bytes_ = kDefaultQueueBytes;
   int16_t tempo_ = 120, volume_ = 255, mode_ = 0, pitch_ = 0;
+  uint64_t session_ = 0;
 };
 
 }  // namespace tarvolin

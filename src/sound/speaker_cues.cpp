@@ -26,12 +26,28 @@ void PlayCue(VoiceQueueDriver& driver, const CueTone (&tones)[3]) {
   driver.CloseSound();
 }
 
+constexpr CueTone kHoldCueTones[3] = {{200, 150}, {100, 100}, {80, 90}};
+static_assert((150 + 100 + 90) * kSpeakerDurationUnitMs == kHoldCueMs);
+
+bool HoldCueSounds(const HoldCueSwitches& s) {
+  return s.speaker_sounds_enabled && !s.event_sounds_enabled && !s.none_ticked;
+}
+
 }  // namespace
 
-void PlayHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches) {
-  if (!switches.speaker_sounds_enabled || switches.event_sounds_enabled || switches.none_ticked) return;
-  static constexpr CueTone kTones[3] = {{200, 150}, {100, 100}, {80, 90}};
-  PlayCue(driver, kTones);
+int StartHoldCue(VoiceQueueDriver& driver, const HoldCueSwitches& switches, bool follow) {
+  if (!HoldCueSounds(switches)) return 0;
+  if (!follow) {
+    driver.CloseSound();
+    driver.OpenSound();
+  }
+  int length = 0;
+  for (const CueTone& t : kHoldCueTones) {
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(t.hz), t.duration);
+    length += t.duration;
+  }
+  driver.StartSound();
+  return static_cast<int>(length * kSpeakerDurationUnitMs);
 }
 
 void PlayCardBackCue(VoiceQueueDriver& driver) {

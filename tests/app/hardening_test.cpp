@@ -77,8 +77,8 @@ TEST_F(HostileFiles, AReadOnlySettingsFileIsReadAndNeverReplaced) {
   WriteWholeFile(ini, kPlayersSettings);
   ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
   Start();
-  EXPECT_EQ(window->presentation().WipeNo, 5);
-  EXPECT_EQ(window->presentation().Background, 255);
+  EXPECT_EQ(window->options().game.wipe_no, 5);
+  EXPECT_EQ(window->options().Background, 255);
   ASSERT_EQ(SettingsMessages().size(), 1u);
   EXPECT_NE(SettingsMessages()[0].find("will not be saved"), std::string::npos);
   window->SaveOptionsCommand();
@@ -92,7 +92,7 @@ TEST_F(HostileFiles, AnUnreadableSettingsFileGivesTheDefaultsAndKeepsTheFile) {
   const std::string huge = std::string(kPlayersSettings) + std::string(3 << 20, ';') + "\r\n";
   WriteWholeFile(ini, huge);
   Start();
-  EXPECT_EQ(window->presentation().WipeNo, 31);
+  EXPECT_EQ(window->options().game.wipe_no, 31);
   ASSERT_EQ(SettingsMessages().size(), 1u);
   EXPECT_NE(SettingsMessages()[0].find("cannot be read"), std::string::npos);
   Exit();
@@ -134,7 +134,7 @@ TEST_F(HostileFiles, TheTemporariesOfAKilledRunAreClearedAtStartUp) {
   EXPECT_TRUE(std::filesystem::exists(dir.file(".TARVOLIN.INI.short")));
   EXPECT_TRUE(std::filesystem::exists(dir.file(".OTHER.INI.a1B2c3")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("TARVOLIN.INI.a1B2c3")));
-  EXPECT_EQ(window->presentation().WipeNo, 5);
+  EXPECT_EQ(window->options().game.wipe_no, 5);
 }
 
 TEST_F(HostileFiles, ClosingTheSplashFromTheWindowManagerActsAsItsOk) {
@@ -231,12 +231,15 @@ TEST(WipeWaits, AnEndDuringAWaitCutsItShort) {
     SetWipesHurried(true);
   });
   const auto start = std::chrono::steady_clock::now();
-  WipeDelay(2000 * 50 * 5);  // five seconds
+  WipePacer pacer(kWipeDelayUnit, {});
+  pacer.Wait(2000 * 50 * 5);  // five seconds
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ender.join();
   EXPECT_LT(seconds, 1.0);
-  WipeDelay(2000 * 50 * 5);  // and every later wait returns at once
+  WipePacer later(kWipeDelayUnit, {});  // and every later wait returns at once
+  later.Wait(2000 * 50 * 5);
+  WaitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
   SetWipesHurried(false);
   ::setenv("TARVOLIN_INSTANT", "1", 1);

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
-#include <QApplication>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/help_book.h"
 #include "support/qt_app.h"
+#include "support/support.h"
 
 namespace tarvolin {
 namespace {
@@ -80,6 +82,60 @@ TEST_F(HelpTest, EveryLinkOfTheBookLeadsToATopic) {
     }
     EXPECT_FALSE(topic.title.isEmpty()) << topic.file.toStdString();
   }
+}
+
+// The index names each word once: a title and a key word spelt with other capitals, or one
+// key word of two topics, make one entry.
+TEST_F(HelpTest, TheIndexNamesEachWordOnce) {
+  struct Case {
+    const char* word;
+    const char* file;
+  };
+  {
+    const HelpBook book(QString::fromStdString(kSourceHelp));
+    for (size_t i = 1; i < book.index().size(); ++i) {
+      EXPECT_NE(
+          QString::compare(book.index()[i - 1].word, book.index()[i].word, Qt::CaseInsensitive), 0)
+          << book.index()[i].word.toStdString();
+    }
+    for (const Case& c :
+         {Case{"Color Menu", "menu_color.html"}, Case{"Options Menu", "menu_options.html"},
+          Case{"Payout Table Menu", "menu_payout_table.html"},
+          Case{"Monitor Resources", "resources.html"}, Case{"Monologue Settings", "speech.html"},
+          Case{"New Game", "statistics.html"},
+          Case{"Double or Nothing", "double_or_nothing.html"}}) {
+      const auto it = std::find_if(book.index().begin(), book.index().end(),
+                                   [&](const HelpBook::IndexEntry& e) { return e.word == c.word; });
+      ASSERT_NE(it, book.index().end()) << c.word;
+      EXPECT_EQ(it->file.toStdString(), c.file) << c.word;
+    }
+  }
+  // The rule on a small book: its title's topic first, then a title holding the word.
+  const test::TempFolder dir;
+  const std::filesystem::path folder = dir.path();
+  auto write = [&](const char* name, const char* title, const char* keywords) {
+    QFile f(QString::fromStdString((folder / name).string()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        QStringLiteral("<html><head><title>%1</title><meta name=\"keywords\" content=\"%2\"></head>"
+                       "<body>x</body></html>")
+            .arg(title, keywords)
+            .toUtf8());
+  };
+  write("a.html", "Other Things", "colour menu; Deal Key; dealing");
+  write("b.html", "Colour Menu", "Colour menu; Background");
+  write("c.html", "How Dealing Works", "DEALING; deal key");
+  const HelpBook small(QString::fromStdString(folder.string()));
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& e : small.index())
+    entries.emplace_back(e.word.toStdString(), e.file.toStdString());
+  EXPECT_EQ(entries,
+            (std::vector<std::pair<std::string, std::string>>{{"Background", "b.html"},
+                                                              {"Colour Menu", "b.html"},
+                                                              {"Deal Key", "a.html"},
+                                                              {"DEALING", "c.html"},
+                                                              {"How Dealing Works", "c.html"},
+                                                              {"Other Things", "a.html"}}));
 }
 
 TEST_F(HelpTest, IndexAndSearchFindTopics) {

@@ -43,7 +43,7 @@ class Window : public ::testing::Test {
     window->prompts.broke_dialog = [this] { ++broke; };
     window->prompts.choose_file = [this](bool) { return next_file; };
     ASSERT_TRUE(window->Load());
-    // The screen of the tests has more than 256 colours: the start warns once.
+    // The colour-depth check passes on every display: whatever the start says is kept here.
     start_messages = messages;
     messages.clear();
   }
@@ -98,8 +98,9 @@ TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
   EXPECT_EQ(window->game().hand().Cash, 1000);
   EXPECT_TRUE(Action("mnu_640X480")->isChecked());
   EXPECT_EQ(window->size().width(), 638);
-  ASSERT_EQ(start_messages.size(), 1u);
-  EXPECT_NE(start_messages[0].find("colors detected"), std::string::npos) << start_messages[0];
+  // No colour warning on a screen of 16 million colours, with the warning switched on.
+  EXPECT_FALSE(Action("mnuTurnOffWarning")->isChecked());
+  EXPECT_TRUE(start_messages.empty()) << start_messages[0];
 }
 
 TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
@@ -232,6 +233,40 @@ TEST_F(Window, SavesAndLoadsGamesWithOneMoreHandPlayed) {
   EXPECT_EQ(test::ReadWholeFile(dir.file("empty.pok")).substr(0, 4), "5,0,");
 }
 
+// Each option lives once: a menu click writes it where the game reads it, and a loaded game
+// sets it and the check mark together.
+TEST_F(Window, OptionItemsShowAndWriteTheOneCopyTheGameReads) {
+  const OptionsModel& o = window->options();
+  Action("mnuFlip")->trigger();
+  EXPECT_TRUE(o.game.flip);
+  EXPECT_TRUE(window->game().options().flip);
+  EXPECT_EQ(&window->game().options(), &o.game);
+  Action("mnuJackpot")->trigger();
+  EXPECT_TRUE(o.game.jackpot);
+  EXPECT_TRUE(Action("mnuJackpot")->isChecked());
+  EXPECT_TRUE(window->game().table().jackpot_timer_enabled);
+  Action("mnu_None")->trigger();
+  EXPECT_TRUE(o.sound.none_checked);
+  EXPECT_TRUE(o.game.sound_none);
+  EXPECT_TRUE(Action("mnu_None")->isChecked());
+  Action("mnu_None")->trigger();
+  EXPECT_FALSE(Action("mnu_None")->isChecked());
+
+  next_file = QString::fromStdString(dir.file("options.pok"));
+  Action("mnu_SaveAs")->trigger();
+  Action("mnuFlip")->trigger();
+  Action("mnuJackpot")->trigger();
+  Action("mnu_DoubleOrNothing")->trigger();
+  EXPECT_FALSE(o.game.flip || o.game.jackpot);
+  EXPECT_TRUE(o.game.double_or_nothing);
+  Action("mnu_LoadGame")->trigger();
+  EXPECT_TRUE(o.game.flip && o.game.jackpot);
+  EXPECT_FALSE(o.game.double_or_nothing);
+  EXPECT_TRUE(Action("mnuFlip")->isChecked());
+  EXPECT_TRUE(Action("mnuJackpot")->isChecked());
+  EXPECT_FALSE(Action("mnu_DoubleOrNothing")->isChecked());
+}
+
 TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
   struct Case { const char* item; Layout layout; QSize window; QSize card; };
   std::map<std::string, QRect> first_1024;
@@ -267,7 +302,7 @@ TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
 TEST_F(Window, ColoursAndDigitColoursApplyAtOnce) {
   window->prompts.choose_colour = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
   Action("mnu_Background")->trigger();
-  EXPECT_EQ(window->presentation().Background, 10 | (20 << 8) | (30 << 16));
+  EXPECT_EQ(window->options().Background, 10 | (20 << 8) | (30 << 16));
   EXPECT_EQ(Find<QWidget>("table")->palette().color(QPalette::Window), QColor(10, 20, 30));
   EXPECT_EQ(Find<QWidget>("Pan3D_Hand_1")->palette().color(QPalette::Window), QColor(10, 20, 30));
   EXPECT_NE(Find<QWidget>("Pan_Pot")->palette().color(QPalette::Window), QColor(10, 20, 30));
@@ -277,7 +312,7 @@ TEST_F(Window, ColoursAndDigitColoursApplyAtOnce) {
   EXPECT_EQ(Find<LedDisplay>("Img_Pot")->row(), 0);
   window->prompts.choose_colour = [](const QColor&) { return std::optional<QColor>(); };
   Action("mnu_Text")->trigger();  // Cancel changes nothing
-  EXPECT_EQ(window->presentation().Text, static_cast<int32_t>(0x80000008u));
+  EXPECT_EQ(window->options().Text, static_cast<int32_t>(0x80000008u));
 }
 
 TEST_F(Window, GoingBrokeShowsTheDialogAndStartsAgain) {
@@ -349,10 +384,10 @@ TEST_F(WindowOnAStrangeSettingsFile, StartsWithTheDefaults) {
   MainWindow window;
   window.prompts.message = [](QMessageBox::Icon, const QString&, const QString&) {};
   ASSERT_TRUE(window.Load());
-  const PresentationOptions& o = window.presentation();
+  const OptionsModel& o = window.options();
   EXPECT_EQ(window.layout(), Layout::k640);
   EXPECT_EQ(o.Cardback, 12);  // clamped to the backs there are
-  EXPECT_EQ(o.WipeNo, 63);
+  EXPECT_EQ(o.game.wipe_no, 63);
   EXPECT_EQ(o.SizeFactor, 1);
   EXPECT_EQ(o.CashColour, 0);
   EXPECT_EQ(o.BetColour, 8);

@@ -62,35 +62,14 @@ TEST(ResourceMonitorTest, RealMeasurementsArePercentages) {
   EXPECT_GT(levels.graphics, 50);
 }
 
-TEST(ColourWarningTest, MoreThan256ColoursWarnsWithThreeLines) {
-  EXPECT_EQ(ColourCount(8), 256u);
-  EXPECT_EQ(ColourCount(4, 1), 16u);
-  EXPECT_EQ(ColourCount(1, 4), 16u);
-  EXPECT_EQ(ColourCount(16), 65536u);
-  EXPECT_EQ(ColourCount(32), 4294967296u);
-  EXPECT_EQ(ColourCount(64), UINT64_MAX);
-
-  EXPECT_FALSE(ColourWarningText(256));
-  EXPECT_FALSE(ColourWarningText(16));
-  const auto text = ColourWarningText(65536);
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->split('\n'),
-            QStringList({"WARNING: 65536 colors detected.",
-                         "Some video drivers cause Tarvolin to not work properly at greater than 256 colors.",
-                         "If you get garbage for card images during the special effects, reset Windows to "
-                         "256 colors."}));
-
+// The pictures are drawn right at every colour depth: the check passes on the test screen's
+// 32 bits per pixel as on any other.
+TEST(ColourWarningTest, TheColourDepthCheckAlwaysPasses) {
   test::TestApp();
   QWidget window;
   int shown = 0;
-  const bool warned = ColourDepthWarning(window, [&](const QString& title, const QString& body) {
-    ++shown;
-    EXPECT_EQ(title, "Tarvolin");
-    EXPECT_TRUE(body.startsWith("WARNING: "));
-  });
-  // The offscreen screen has 32 bits per pixel.
-  EXPECT_TRUE(warned);
-  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(ColourDepthWarning(window, [&](const QString&, const QString&) { ++shown; }));
+  EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

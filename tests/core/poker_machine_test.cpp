@@ -182,6 +182,35 @@ TEST_F(Machine, SwitchingDoubleDrawInTheMiddleOfARoundStillEndsTheRound) {
   EXPECT_EQ(m.stats().HandsPlayed, 1);
 }
 
+// New Game in the middle of a round abandons the round's draws: the next round starts afresh,
+// whether Double Draw stays on or is switched off first.
+TEST_F(Machine, NewGameBetweenDealAndDrawForgetsThePendingDraw) {
+  for (bool double_draw_after : {true, false}) {
+    SCOPED_TRACE(double_draw_after);
+    m.SetDoubleDraw(true);
+    m.BetOne();
+    m.DealOrDraw();
+    ASSERT_TRUE(m.round().SecondDrawPending);
+    m.NewGame();
+    EXPECT_FALSE(m.round().SecondDrawPending);
+    m.SetDoubleDraw(double_draw_after);
+    m.BetOne();
+    m.DealOrDraw();
+    EXPECT_EQ(m.table().deal_caption, "Draw");
+    m.DealOrDraw();
+    if (double_draw_after) {
+      EXPECT_EQ(m.table().deal_caption, "Draw #2");
+      EXPECT_FALSE(m.round().ReadyToDeal);
+      m.DealOrDraw();
+    }
+    // The round is settled after the draws the player chose, and counted.
+    EXPECT_TRUE(m.round().ReadyToDeal);
+    EXPECT_EQ(m.table().deal_caption, "Deal");
+    EXPECT_EQ(m.stats().HandsPlayed, 1);
+    m.NewGame();
+  }
+}
+
 TEST_F(Machine, EveryGameDealsFromItsOwnDeck) {
   for (GameId g = 1; g <= 8; ++g) {
     m.SelectGame(g);

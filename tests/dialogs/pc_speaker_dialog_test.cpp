@@ -197,5 +197,41 @@ TEST_F(PcSpeakerDialogTest, HelpAsksForTheEventSoundsTopic) {
   EXPECT_EQ(help, (std::vector<int>{230}));
 }
 
+// Every event's tune stands in the second column, under "Tune or File", however long the event's
+// name: the longest of the defaults is wider than the first tab stop.
+TEST_F(PcSpeakerDialogTest, EveryTuneStandsInTheColumnUnderItsHeading) {
+  test::WriteWholeFile(ini,
+                       "[PC Speaker Sounds]\n"
+                       "Flush=1    1812 Overture\n"
+                       "Royal Flush - Natural=14   Camptown Races\n"
+                       "Royal Flush - Wild=6    Bach Prelude No. 1\n"
+                       "You Win=0    Random Tune\n");
+  auto d = Open();
+  d->show();
+  auto* list = Find<QListWidget>(d.get(), "List1");
+  auto* heading = Find<QWidget>(d.get(), "lblTuneOrFile");
+  const QImage image = list->viewport()->grab().toImage();
+  const int heading_x = heading->mapTo(d.get(), QPoint(0, 0)).x() -
+                        list->viewport()->mapTo(d.get(), QPoint(0, 0)).x();
+  const QFontMetrics fm = list->fontMetrics();
+  for (int row = 0; row < list->count(); ++row) {
+    const QString text = list->item(row)->text();
+    const QString key = text.left(text.indexOf('\t'));
+    const QRect rect = list->visualItemRect(list->item(row));
+    // The first column with ink after the key's own text is where the tune starts.
+    int tune_x = -1;
+    for (int x = rect.left() + fm.horizontalAdvance(key) + fm.averageCharWidth();
+         x <= rect.right() && tune_x < 0; ++x) {
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        if (qGray(image.pixel(x, y)) < 128) {
+          tune_x = x;
+          break;
+        }
+      }
+    }
+    EXPECT_NEAR(tune_x, heading_x, 3) << key.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,21 @@ T* Child(QWidget& w, const char* name) {
 }
 
 QRgb Shown(QWidget& dialog) { return Child<WipeView>(dialog, "pic2")->image().pixel(36, 50) & 0xffffff; }
+
+TEST(SpecialEffectsDialog, TheFocusFrameIsOnTheSelectedOption) {
+  struct Case { List list; int wipe, index; };
+  for (const Case& c : {Case{List::kFast, 14, 14}, Case{List::kFast, 0, 0},
+                        Case{List::kSlow, 45, 13}, Case{List::kSlow, 63, 31}}) {
+    Fixture f;
+    f.settings.WipeNo = static_cast<int16_t>(c.wipe);
+    auto d = f.Open(c.list);
+    d->show();
+    d->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(d->focusWidget(), d->option(c.index)) << c.wipe;
+    EXPECT_TRUE(d->option(c.index)->isChecked());
+  }
+}
 
 TEST(SpecialEffectsDialog, LoadCarriesTheEffectOverIntoItsList) {
   struct Case { List list; int before, after; bool checkEnabled; };
@@ -135,6 +151,28 @@ TEST(SpecialEffectsDialog, TestAlternatesBetweenTheKingAndTheBack) {
     EXPECT_EQ(f.facesAsked, std::vector<int>{13});
     EXPECT_EQ(f.settings.WipeNo, wipe);
   }
+}
+
+TEST(SpecialEffectsDialog, TestIsPacedLikeTheTableAndBoundsAHandEditedDelayFactor) {
+  // With the real waits: "Left and Right Stripes" waits 520 units of 10 us on the sample card;
+  // a Delay Factor of 30000 (only a hand-edited file holds one) counts as 50, 0.26 s, where
+  // taken as it stands it would be 156 s.
+  const std::string instant = qEnvironmentVariable("TARVOLIN_INSTANT").toStdString();
+  qunsetenv("TARVOLIN_INSTANT");
+  Fixture f;
+  f.settings.WipeNo = 41;
+  f.settings.DelayFactor = 30000;
+  auto d = f.Open(List::kSlow);
+  d->show();
+  QElapsedTimer t;
+  t.start();
+  d->runTest();
+  const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+  if (!instant.empty()) qputenv("TARVOLIN_INSTANT", instant.c_str());
+  EXPECT_GE(seconds, 0.26);
+  EXPECT_LT(seconds, 1.5);
+  EXPECT_EQ(Shown(*d), kKing & 0xffffff);
+  EXPECT_EQ(f.settings.DelayFactor, 30000);  // the setting itself is left alone
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ start_program() {
 main_window() { windows | awk -F'\t' '$3 ~ /^Tarvolin - / { print $1; exit }'; }
 main_shown() { main=$(main_window); [[ -n $main ]]; }
 
-# From the start to the table taking keys: the splash's OK, then the colour-depth warning
-# (the virtual screen has 24 bits per pixel).
+# From the start to the table taking keys: the splash's OK. The colour-depth check passes at
+# every depth, so no warning follows on the virtual screen's 24 bits per pixel.
 start_and_dismiss_splash() {
   start_program
   wait_until 30 "main window" main_shown
@@ -172,9 +172,8 @@ start_and_dismiss_splash() {
     t=0
     while splash_shown && ((t++ < 30)); do sleep 0.1; done
   done
-  wait_until 10 "colour-depth warning" window_shown '^Tarvolin$'
-  press "$(find_window '^Tarvolin$')" Return
-  wait_until 10 "closing of the colour-depth warning" window_gone '^Tarvolin$'
+  sleep 1
+  window_gone '^Tarvolin$' || fail "a message box titled Tarvolin followed the splash"
 }
 
 wait_for_exit() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "support/qt_app.h"
 
@@ -39,9 +40,30 @@ TEST(ExplodeWindow, DrawsThenLeavesNothingBehind) {
     EXPECT_EQ(visible, 0) << steps;
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
   }
+  // Only a hand-edited settings file holds more than the most steps.
+  QDialog dialog;
+  dialog.setGeometry(100, 100, 200, 120);
+  EXPECT_EQ(ExplodeWindow(dialog, 30000), kMaxExplodeSteps);
+}
+
+int VisibleTopLevels() {
+  int visible = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
+  return visible;
+}
+
+TEST(ShowExploding, TheLastRectangleStaysUntilTheWindowIsShownInItsPlace) {
+  test::TestApp();
   QWidget window;
   window.setGeometry(50, 50, 120, 80);
   ShowExploding(window, 20);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(VisibleTopLevels(), 2);  // the window, and the overlay with its last rectangle
+  QElapsedTimer t;
+  t.start();
+  while (VisibleTopLevels() > 1 && t.elapsed() < 2000)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(VisibleTopLevels(), 1);
   EXPECT_TRUE(window.isVisible());
 }
 

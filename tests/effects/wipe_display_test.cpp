@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/layout.h"
 #include "support/qt_app.h"
 #include "wipe_fixture.h"
 
@@ -25,25 +26,32 @@ int PixelsOf(const QImage& img, QRgb colour) {
 
 const QRgb kBack = qRgb(0, 0, 200), kFace = qRgb(200, 0, 0);
 
-TEST(ShowWithEffect, CompletesTheCardOnlyAtTheNaturalSize) {
+// Effects such as the diagonal sweeps at Size Factor 5, or "Left to Right" whose grain does not
+// divide the card, leave pixels of the old picture; the card must still end on the new one.
+TEST(ShowWithEffect, EveryEffectEndsOnTheNewPictureAtEveryLayoutAndSizeFactor) {
   test::TestApp();
-  struct Case { int w, h, wipe; bool natural; int backLeft; };
-  // Left to Right at Size Factor 5: 23 columns of 5 cover 115 of 116 pixels.
-  for (const Case& c : {Case{72, 100, 14, true, 0}, Case{116, 160, 14, false, 160},
-                        Case{116, 160, 0, false, 0}, Case{72, 100, 32, true, 0}}) {
-    WipeView card;
-    card.setImage(Solid({c.w, c.h}, kBack));
-    card.show();
-    EffectSettings settings;
-    settings.WipeNo = static_cast<int16_t>(c.wipe);
-    settings.SizeFactor = 5;
-    DealWipeState deal;
-    EXPECT_EQ(ShowWithEffect(Solid({c.w, c.h}, kFace), card, c.natural, settings, deal,
-                             test::SeededRandom(1)),
-              c.wipe);
-    EXPECT_EQ(PixelsOf(card.image(), kBack), c.backLeft) << c.w << "x" << c.h << " " << c.wipe;
-    EXPECT_EQ(PixelsOf(card.image(), kFace), c.w * c.h - c.backLeft);
+  int effects = 0;
+  for (const LayoutInfo& layout : kLayouts) {
+    const QSize size = layout.card;
+    const QImage back = Solid(size, kBack), face = Solid(size, kFace);
+    for (int wipe = 0; wipe < 64; ++wipe) {
+      if (!HasWipeRoutine(wipe) && wipe != kNoEffectFast && wipe != kNoEffectSlow) continue;
+      for (int sf = 1; sf <= 5; ++sf) {
+        WipeView card;
+        card.setImage(back);
+        EffectSettings settings;
+        settings.WipeNo = static_cast<int16_t>(wipe);
+        settings.SizeFactor = static_cast<int16_t>(sf);
+        DealWipeState deal;
+        EXPECT_EQ(ShowWithEffect(face, card, settings, deal, test::SeededRandom(sf)), wipe);
+        ASSERT_EQ(card.image().size(), size);
+        EXPECT_EQ(PixelsOf(card.image(), kFace), size.width() * size.height())
+            << layout.caption << " effect " << wipe << " Size Factor " << sf;
+        ++effects;
+      }
+    }
   }
+  EXPECT_EQ(effects, 4 * 60 * 5);
 }
 
 TEST(ShowWithEffect, OneEffectForAllCardsOfADeal) {
@@ -56,7 +64,7 @@ TEST(ShowWithEffect, OneEffectForAllCardsOfADeal) {
   for (int card = 0; card < 5; ++card) {
     WipeView view;
     view.setImage(Solid({72, 100}, kBack));
-    used.insert(ShowWithEffect(Solid({72, 100}, kFace), view, true, settings, deal, rnd));
+    used.insert(ShowWithEffect(Solid({72, 100}, kFace), view, settings, deal, rnd));
     EXPECT_FALSE(deal.NewDealPending);
     EXPECT_EQ(PixelsOf(view.image(), kFace), 72 * 100);
   }

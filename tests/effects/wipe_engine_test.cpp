@@ -26,6 +26,8 @@ std::vector<int> AllEffects() {
   return r;
 }
 
+struct QSizeLike { int w, h; };
+
 bool Moves(int n) { return n >= 54 && n <= 59; }  // stretches and squeezes
 
 EffectSettings Factors(int sf, int df = 1) {
@@ -199,16 +201,58 @@ TEST(WipeEngine, SpiralOutFirstColumnDependsOnSizeFactor) {
   }
 }
 
-TEST(WipeEngine, RandomBlocksCapsTheBlockSize) {
-  // With a hand-edited Size Factor of 200 the blocks double 400, 800 ... 25600, then 32767.
-  RecordingSurface s(72, 100);
-  PlayWipe(s, 47, Factors(200), SeededRandom(5));
-  const auto paints = Rects(s, OpKind::kPaint);
-  ASSERT_FALSE(paints.empty());
-  EXPECT_EQ(paints.front()[2], 400);
-  EXPECT_EQ(paints.back()[2], 32767);
-  EXPECT_LT(paints.size(), 30u);  // one block-count per pass: 1.5 x 1 x 1 rounds up to 2
-  EXPECT_EQ(s.OldPixels(), 0);
+TEST(WipeEngine, FactorsOutOfRangeCountAsTheNearestEnd) {
+  // Only a hand-edited settings file or game file holds such values.
+  struct Case { int effect, sf, df, likeSf, likeDf; };
+  for (const Case& c : {Case{47, 200, 1, 5, 1}, Case{5, 0, 1, 1, 1}, Case{5, -3, 1, 1, 1},
+                        Case{34, 30000, 30000, 5, 50}, Case{14, 2, 0, 2, 1}, Case{14, 2, -7, 2, 1},
+                        Case{53, 1, 51, 1, 50}}) {
+    RecordingSurface out(72, 100, 0), in(72, 100, 0);
+    PlayWipe(out, c.effect, Factors(c.sf, c.df), SeededRandom(5));
+    PlayWipe(in, c.effect, Factors(c.likeSf, c.likeDf), SeededRandom(5));
+    EXPECT_EQ(out.calls, in.calls) << c.effect << " " << c.sf << " " << c.df;
+    EXPECT_EQ(out.totalUnits, in.totalUnits) << c.effect << " " << c.sf << " " << c.df;
+    EXPECT_EQ(out.destination(), in.destination());
+  }
+}
+
+// The waits of a run, in units of the run's own scale.
+class ScaledUnitsSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  void BeginEffect(double unitScale) override { scale = unitScale; ++begun; }
+  void Copy(int dx, int dy, int w, int h, int sx, int sy) override {
+    RecordingSurface::Copy(dx, dy, w, h, sx, sy);
+    totalUnits += kCopyPaceUnits;
+  }
+  void EndEffect() override { ++ended; }
+  double scale = 0;
+  int begun = 0, ended = 0;
+};
+
+TEST(WipeEngine, EveryEffectTakesTheReferenceTimeOnEveryCardSize) {
+  // The step counts grow with the card; the unit shrinks by as much, so the same effect takes
+  // as long on a 144 x 214 card as on a 72 x 100 one.
+  for (QSizeLike size : {QSizeLike{72, 100}, QSizeLike{90, 125}, QSizeLike{116, 160},
+                         QSizeLike{144, 214}, QSizeLike{36, 50}}) {
+    for (int n : AllEffects()) {
+      for (int sf : {1, 3, 5}) {
+        ScaledUnitsSurface reference(72, 100, 0), here(size.w, size.h, 0);
+        PlayWipe(reference, n, Factors(sf, 2), SeededRandom(3));
+        PlayWipe(here, n, Factors(sf, 2), SeededRandom(3));
+        ASSERT_EQ(here.begun, 1);
+        ASSERT_EQ(here.ended, 1);
+        EXPECT_EQ(reference.scale, 1.0);
+        EXPECT_GT(reference.totalUnits, 0) << n;
+        EXPECT_EQ(reference.totalUnits, WipeUnits(n, 72, 100, Factors(sf, 2))) << n;
+        EXPECT_NEAR(here.scale * static_cast<double>(here.totalUnits),
+                    static_cast<double>(reference.totalUnits), 1e-6 * reference.totalUnits)
+            << n << " at " << size.w << "x" << size.h << " Size Factor " << sf;
+      }
+    }
+  }
+  EXPECT_EQ(WipeUnits(0, 72, 100, Factors(1)), 0);
+  EXPECT_EQ(WipeUnits(14, 0, 100, Factors(1)), 0);
 }
 
 TEST(WipeEngine, DelayFactorIsReadAtEveryWait) {
@@ -221,14 +265,6 @@ TEST(WipeEngine, DelayFactorIsReadAtEveryWait) {
   EXPECT_EQ(waits[0].a[0], 100);
   EXPECT_EQ(waits[1].a[0], 400);
   EXPECT_EQ(settings.SizeFactor, 1);
-}
-
-TEST(WipeEngine, SizeFactorBelowOneCountsAsOne) {
-  RecordingSurface zero(72, 100, 0), one(72, 100, 0);
-  PlayWipe(zero, 5, Factors(0), SeededRandom(1));
-  PlayWipe(one, 5, Factors(1), SeededRandom(1));
-  EXPECT_EQ(zero.calls, one.calls);
-  EXPECT_EQ(zero.destination(), one.destination());
 }
 
 // ---- choosing the effect ----

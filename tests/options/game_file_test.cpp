@@ -1,5 +1,7 @@
 #include "options/game_file.h"
 
+#include "options/options_model.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -26,7 +28,7 @@ class GameFile : public ::testing::Test {
   }
   FakeHost host;
   PokerMachine game;
-  PresentationOptions options;
+  OptionsModel options;
 };
 
 TEST_F(GameFile, AFreshGameIsWrittenAsItsTwoLines) {
@@ -61,7 +63,7 @@ TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   GameRecord loaded;
   ASSERT_EQ(LoadGameFile(dir.file("a.pok"), &loaded, &error), GameFileStatus::kOk) << error;
   ApplyRecordToGame(loaded, other);
-  PresentationOptions o;
+  OptionsModel o;
   ApplyRecordToOptions(loaded, o);
   EXPECT_EQ(other.hand().Cash, 1234);
   EXPECT_EQ(other.hand().Bet, 0);
@@ -249,7 +251,7 @@ TEST(GameFileRoundTrip, EveryFieldComesBackAsWritten) {
   EXPECT_TRUE(r.JackpotOn);
   EXPECT_EQ(r.Jackpot, w.Jackpot);
   // And the presentation options come through unlimited at the top of their ranges.
-  PresentationOptions o;
+  OptionsModel o;
   ApplyRecordToOptions(r, o);
   EXPECT_EQ(o.DelayFactor, 50);
   EXPECT_EQ(o.SizeFactor, 5);
@@ -352,7 +354,6 @@ TEST(GameFileValues, EffectAndSpeechValuesAreLimitedAsTheSettingsFileLimitsThem)
       {23, "-4", &PresentationOptions::SizeFactor, 1},
       {28, "-1", &PresentationOptions::Steps, 200},
       {28, "32000", &PresentationOptions::Steps, 2000},
-      {24, "200", &PresentationOptions::WipeNo, 63},
       {8, "40", &PresentationOptions::Volume, 9},
       {9, "-1", &PresentationOptions::Speed, 9},
       {3 + 8, "99", &PresentationOptions::Cardback, kSettingsCardBacks},
@@ -361,10 +362,15 @@ TEST(GameFileValues, EffectAndSpeechValuesAreLimitedAsTheSettingsFileLimitsThem)
     GameRecord r;
     std::string error;
     ASSERT_EQ(ParseGameFile(WithValue(c.index, c.value), &r, &error), GameFileStatus::kOk) << error;
-    PresentationOptions o;
+    OptionsModel o;
     ApplyRecordToOptions(r, o);
     EXPECT_EQ(o.*c.field, c.expected) << c.index << "=" << c.value;
   }
+  GameRecord r;
+  ASSERT_EQ(ParseGameFile(WithValue(24, "200"), &r, nullptr), GameFileStatus::kOk);
+  OptionsModel o;
+  ApplyRecordToOptions(r, o);
+  EXPECT_EQ(o.game.wipe_no, 63);
 }
 
 TEST(GameFileLoad, AnythingButASmallOrdinaryFileIsRefusedAtOnce) {

@@ -1,5 +1,7 @@
 #include "options/settings.h"
 
+#include "options/options_model.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,8 +16,8 @@ namespace {
 using test::TempFolder;
 using test::WriteWholeFile;
 
-PresentationOptions ReadAll(const std::string& ini) {
-  PresentationOptions o;
+OptionsModel ReadAll(const std::string& ini) {
+  OptionsModel o;
   ReadEffectSettings(ini, o);
   ReadResourceThresholds(ini, o);
   ReadDigitColours(ini, o);
@@ -31,17 +33,17 @@ PresentationOptions ReadAll(const std::string& ini) {
 TEST(Settings, AnEmptyFolderGivesTheDefaultsAndWritesTheKeysThatAreWrittenAtOnce) {
   TempFolder dir;
   const std::string ini = dir.file("TARVOLIN.INI");
-  PresentationOptions o = ReadAll(ini);
+  OptionsModel o = ReadAll(ini);
   EXPECT_EQ(o.DelayFactor, 1);
   EXPECT_EQ(o.SizeFactor, 1);
-  EXPECT_EQ(o.WipeNo, 31);
+  EXPECT_EQ(o.game.wipe_no, 31);
   EXPECT_EQ(o.Cardback, 1);
   EXPECT_EQ(o.Steps, 200);
   EXPECT_EQ(o.Background, 0x008000);
   EXPECT_EQ(o.Text, static_cast<int32_t>(0x80000008u));
   EXPECT_EQ(o.Font, "Arial");
   EXPECT_FALSE(o.SaveOptionsOnExit);
-  EXPECT_FALSE(o.DoubleDrawChecked);
+  EXPECT_FALSE(o.game.double_draw);
   for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
   EXPECT_EQ(ReadIniString("Settings", "Font", ini), "");  // only written by Save Options
 }
@@ -54,10 +56,10 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
                  "Text=not a colour\nPayoutTableText=&HFF\nBets=-3\nCash=11\nCredits=4\n"
                  "SaveOptionsOnExit=7\nDoubleDraw=1\nDoubleDown=-1\nFlip=0\nSteps=0\n"
                  "ColorsWarning=-1\nFont=Courier New\n[Sound]\nOption=9\nVolume=0\n");
-  PresentationOptions o = ReadAll(ini);
+  OptionsModel o = ReadAll(ini);
   EXPECT_EQ(o.SysRes, 0);  // 0 stays 0
   EXPECT_EQ(o.Cardback, 1);
-  EXPECT_EQ(o.WipeNo, 31);
+  EXPECT_EQ(o.game.wipe_no, 31);
   EXPECT_EQ(o.DelayFactor, 1);
   EXPECT_EQ(o.Background, 0);  // black stays black
   EXPECT_EQ(o.Text, static_cast<int32_t>(0x80000008u));  // text that is no number: the default
@@ -67,10 +69,10 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
   EXPECT_EQ(o.CreditsColour, 4);
   EXPECT_TRUE(o.SaveOptionsOnExit);
   EXPECT_FALSE(o.SaveSizeOnExit);
-  EXPECT_TRUE(o.DoubleDrawChecked);  // ticked, yet only -1 switches Double Draw on
+  EXPECT_TRUE(o.game.double_draw);  // ticked, yet only -1 switches Double Draw on
   EXPECT_FALSE(o.DoubleDrawOn);
-  EXPECT_TRUE(o.DoubleOrNothing);
-  EXPECT_FALSE(o.Flip);
+  EXPECT_TRUE(o.game.double_or_nothing);
+  EXPECT_FALSE(o.game.flip);
   EXPECT_EQ(o.Steps, 0);
   EXPECT_TRUE(o.ColorsWarningOff);
   EXPECT_EQ(o.Font, "Courier New");
@@ -79,14 +81,14 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
 TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
   TempFolder dir;
   const std::string ini = dir.file("TARVOLIN.INI");
-  PresentationOptions o;
+  OptionsModel o;
   o.Background = 255;
   o.BetColour = 4;
-  o.WipeNo = 40;
+  o.game.wipe_no = 40;
   o.Font = "DejaVu Sans";
-  o.DoubleDrawChecked = o.DoubleDrawOn = true;
-  o.Flip = true;
-  o.Option = 3;
+  o.game.double_draw = o.DoubleDrawOn = true;
+  o.game.flip = true;
+  o.reading.option = 3;
   o.Pitch = 7;
   SaveOptions(ini, o);
   EXPECT_EQ(ReadIniKeys("Settings", ini),
@@ -97,13 +99,13 @@ TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
   EXPECT_EQ(ReadIniKeys("Sound", ini), (std::vector<std::string>{"Option", "Volume", "Speed", "Pitch"}));
   EXPECT_EQ(ReadIniString("Settings", "DoubleDraw", ini), "-1");
   EXPECT_EQ(ReadIniString("Settings", "Text", ini), "-2147483640");
-  PresentationOptions back = ReadAll(ini);
+  OptionsModel back = ReadAll(ini);
   EXPECT_EQ(back.Background, 255);
   EXPECT_EQ(back.BetColour, 4);
-  EXPECT_EQ(back.WipeNo, 40);
+  EXPECT_EQ(back.game.wipe_no, 40);
   EXPECT_EQ(back.Font, "DejaVu Sans");
   EXPECT_TRUE(back.DoubleDrawOn);
-  EXPECT_TRUE(back.Flip);
+  EXPECT_TRUE(back.game.flip);
   EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 3);
   EXPECT_EQ(ReadIniInt("Sound", "Pitch", ini), 7);
   EXPECT_EQ(back.Text, static_cast<int32_t>(0x80000008u));
@@ -144,7 +146,6 @@ TEST(SettingsRanges, EachNumberIsLimitedToWhatItsDialogCanSet) {
       {"GDIRes=99999", &PresentationOptions::GDIRes, 100},
       {"SysRes=101", &PresentationOptions::SysRes, 100},
       {"USERRes=0", &PresentationOptions::USERRes, 0},
-      {"WipeNo=64", &PresentationOptions::WipeNo, 63},
       {"Cardback=13", &PresentationOptions::Cardback, kSettingsCardBacks},
       {"Credits=9", &PresentationOptions::CreditsColour, 8},
   };
@@ -154,6 +155,9 @@ TEST(SettingsRanges, EachNumberIsLimitedToWhatItsDialogCanSet) {
     WriteWholeFile(ini, std::string("[Settings]\n") + c.line + "\n");
     EXPECT_EQ(ReadAll(ini).*c.field, c.expected) << c.line;
   }
+  TempFolder dir;
+  WriteWholeFile(dir.file("TARVOLIN.INI"), "[Settings]\nWipeNo=64\n");
+  EXPECT_EQ(ReadAll(dir.file("TARVOLIN.INI")).game.wipe_no, 63);
 }
 
 TEST(SettingsExit, TheExitWritesItsKeysInOneReplacementInTheirOrder) {
@@ -165,9 +169,9 @@ TEST(SettingsExit, TheExitWritesItsKeysInOneReplacementInTheirOrder) {
     stat(ini.c_str(), &st);
     return st.st_ino;
   };
-  PresentationOptions o;
+  OptionsModel o;
   o.SaveOptionsOnExit = o.SaveSizeOnExit = true;
-  o.WipeNo = 9;
+  o.game.wipe_no = 9;
   o.Font = "Bad\nFont";  // refused on its own; the rest is written
   const auto before = inode();
   WriteExitSettings(ini, o, "1024X768");

@@ -145,6 +145,22 @@ TEST_F(SpeakerSoundDriverTest, CloseSoundCutsOffAndDiscards) {
   EXPECT_LT(Peak(RenderUntilIdle(driver), 0, 1000), 1e-3f);
 }
 
+// The session tells a caller whether the speaker still holds what it queued.
+TEST_F(SpeakerSoundDriverTest, TheSessionChangesWhenTheSpeakerIsClosedOrOpened) {
+  const uint64_t mine = driver.session();
+  driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 100);
+  driver.StartSound();
+  EXPECT_EQ(driver.session(), mine);  // queuing and starting keep it
+  EXPECT_EQ(driver.OpenSound(), kSoundMusicActive);
+  EXPECT_EQ(driver.session(), mine);  // a refused open too
+  driver.CloseSound();
+  const uint64_t closed = driver.session();
+  EXPECT_NE(closed, mine);
+  driver.OpenSound();
+  EXPECT_NE(driver.session(), closed);
+  EXPECT_NE(driver.session(), mine);
+}
+
 TEST_F(SpeakerSoundDriverTest, WaitReturnsWhenNothingDrivesTheMixer) {
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 50);
   EXPECT_EQ(driver.WaitSoundState(kQueueEmpty), kSoundNotStarted);

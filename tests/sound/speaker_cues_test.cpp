@@ -13,28 +13,36 @@ TEST(SpeakerCues, HoldCueSoundsOnlyWithSpeakerOnEventsOffAndNoneUnticked) {
   for (int bits = 0; bits < 8; ++bits) {
     const HoldCueSwitches sw{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
     RecordingVoiceQueueDriver driver;
-    PlayHoldCue(driver, sw);
+    const int length = StartHoldCue(driver, sw, /*follow=*/false);
     const bool should_play = sw.speaker_sounds_enabled && !sw.event_sounds_enabled && !sw.none_ticked;
     EXPECT_EQ(!driver.calls().empty(), should_play) << bits;
+    EXPECT_EQ(length, should_play ? kHoldCueMs : 0) << bits;
   }
 }
 
-TEST(SpeakerCues, CuesCloseOpenQueueStartWaitAndClose) {
-  RecordingVoiceQueueDriver driver;
-  driver.wait_results = {1, 1, 0, 1};
-  PlayHoldCue(driver, {true, false, false});
-  EXPECT_EQ(driver.Names(),
-            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
-            "WaitSoundState WaitSoundState WaitSoundState CloseSound");
-  EXPECT_EQ(driver.Tones(), (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}}));
-  EXPECT_EQ(driver.CallsOf("WaitSoundState")[0].args, (std::vector<int64_t>{0}));
-
+TEST(SpeakerCues, TheCardBackCueClosesOpensQueuesStartsWaitsAndCloses) {
   RecordingVoiceQueueDriver chirp;
   PlayCardBackCue(chirp);
   EXPECT_EQ(chirp.Names(),
             "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
             "WaitSoundState CloseSound");
   EXPECT_EQ(chirp.Tones(), (std::vector<Tone>{{1500, 50}, {1000, 50}, {800, 40}}));
+}
+
+// The hold cue of the window: the same tones, started without a wait; a cue that follows one
+// still sounding is queued behind it rather than cut it off.
+TEST(SpeakerCues, StartedHoldCuesDoNotWaitAndAFollowingCueQueuesBehind) {
+  RecordingVoiceQueueDriver driver;
+  EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/false), kHoldCueMs);
+  EXPECT_EQ(driver.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
+  EXPECT_EQ(StartHoldCue(driver, {true, false, false}, /*follow=*/true), kHoldCueMs);
+  EXPECT_EQ(driver.Names(),
+            "CloseSound OpenSound SetVoiceSound SetVoiceSound SetVoiceSound StartSound "
+            "SetVoiceSound SetVoiceSound SetVoiceSound StartSound");
+  EXPECT_EQ(
+      driver.Tones(),
+      (std::vector<Tone>{{200, 150}, {100, 100}, {80, 90}, {200, 150}, {100, 100}, {80, 90}}));
 }
 
 TEST(SpeakerCues, ADriverThatNeverAnswersZeroDoesNotHoldTheGameForEver) {
