@@ -30,7 +30,7 @@ if [ "${TARVOLIN_SKIP_FUZZ:-0}" != 1 ]; then
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   for t in "${targets[@]}"; do
-    seeds="$here/fuzz/corpus/${t#fuzz_}"
+    seeds="$here/fuzz/seed_corpus/${t#fuzz_}"
     [ "$t" = fuzz_music_player ] && seeds="$here/fuzz/seeds"
     mkdir -p "$work/$t"
     # New inputs go to the scratch folder; the seeds in the tree are only read.
