@@ -21,18 +21,31 @@ std::vector<FiveCards> EveryHand(int deck_size) {
   return hands;
 }
 
-void BM_AnalyseEveryHand(benchmark::State& state) {
+// Every hand of the game's deck once an iteration; "per_hand" is the figure to read.
+template <HandRank (*analyse)(const FiveCards&, GameId)>
+void AnalyseEveryHand(benchmark::State& state) {
   const GameId game = static_cast<GameId>(state.range(0));
   const std::vector<FiveCards> hands = EveryHand(GetGameInfo(game).deck_size);
+  analyse(hands[0], game);  // the table is built outside the timing
   for (auto _ : state) {
     long sum = 0;
-    for (const FiveCards& h : hands) sum += AnalyseHand(h, game);
+    for (const FiveCards& h : hands) sum += analyse(h, game);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+  state.counters["per_hand"] = benchmark::Counter(
+      static_cast<double>(hands.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel(std::string(GetGameInfo(game).name));
 }
+
+void BM_AnalyseEveryHand(benchmark::State& state) { AnalyseEveryHand<AnalyseHand>(state); }
 BENCHMARK(BM_AnalyseEveryHand)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+void BM_AnalyseEveryHandByRules(benchmark::State& state) {
+  AnalyseEveryHand<AnalyseHandByRules>(state);
+}
+BENCHMARK(BM_AnalyseEveryHandByRules)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 void BM_ShuffleDeck(benchmark::State& state) {
   Deck deck;

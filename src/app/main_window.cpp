@@ -233,6 +233,7 @@ void MainWindow::BuildControls() {
     p.pic2->setToolTip("Click here to hold or discard this card.");
     p.pic2->setProperty("index", i);
     p.pic2->installEventFilter(this);
+    p.pic2->setOnDensityChange([this] { RedrawCardsAtDensity(); });
     p.wild = new QLabel(bevel);
     p.wild->setObjectName(Q("Lbl_Wild_" + n));
     p.wild->setAlignment(Qt::AlignCenter);
@@ -293,6 +294,7 @@ void MainWindow::BuildControls() {
   // The panels sit behind what they frame.
   for (QWidget* w : {static_cast<QWidget*>(pan_grid_), static_cast<QWidget*>(pan_bottom_)}) w->lower();
   for (int i = 1; i <= kPositions; ++i) pos_[i].wild->raise();
+  BuildStrategyControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,6 +329,17 @@ double MainWindow::Now() {
 
 QSize MainWindow::CardSize() const { return GetLayout(layout_).card; }
 
+qreal MainWindow::PictureRatio() const { return devicePixelRatioF(); }
+
+void MainWindow::RedrawCardsAtDensity() {
+  for (int i = 1; i <= kPositions; ++i) {
+    Position& p = pos_[i];
+    if (qFuzzyCompare(p.pic2->image().devicePixelRatio(), PictureRatio())) continue;
+    p.pic2->setImage(p.shown_face < 0 ? CardBack(options_.Cardback, CardSize(), PictureRatio())
+                                      : CardFace(p.shown_face, CardSize(), PictureRatio()));
+  }
+}
+
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
   e.WipeNo = options_.game.wipe_no;
@@ -340,8 +353,9 @@ EffectSettings MainWindow::Effects() const {
 void MainWindow::ShowCardFace(int pos, CardCode code) {
   if (pos < 1 || pos > kPositions) return;
   Render();  // the labels and buttons of this moment are seen while the card is painted
-  const QImage face = CardFace(code, CardSize());
+  const QImage face = CardFace(code, CardSize(), PictureRatio());
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
+  pos_[pos].shown_face = code;
   deal_wipe_.NewDealPending = game_->round().NewDealPending;
   if (closing_ || WipesHurried() || !isVisible()) {
     pos_[pos].pic2->setImage(face);
@@ -355,14 +369,16 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
 
 void MainWindow::ShowCardBack(int pos) {
   if (pos < 1 || pos > kPositions) return;
-  pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize()));
+  pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize(), PictureRatio()));
+  pos_[pos].shown_face = -1;
 }
 
 void MainWindow::RepaintCards() {
   for (int i = 1; i <= kPositions; ++i) {
     const HandState& h = game_->hand();
-    pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize())
-                                         : CardFace(h.Cards[i], CardSize()));
+    pos_[i].shown_face = h.FaceDown[i] ? -1 : h.Cards[i];
+    pos_[i].pic2->setImage(h.FaceDown[i] ? CardBack(options_.Cardback, CardSize(), PictureRatio())
+                                         : CardFace(h.Cards[i], CardSize(), PictureRatio()));
   }
 }
 
@@ -442,7 +458,10 @@ void MainWindow::ShowBrokeDialog() {
 // ---------------------------------------------------------------------------------------------
 // Drawing the table from the game's state.
 
-void MainWindow::StateChanged() { Render(); }
+void MainWindow::StateChanged() {
+  Render();
+  FollowStrategy();
+}
 
 void MainWindow::Render() {
   const TableState& t = game_->table();

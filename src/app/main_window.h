@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/help.h"
 #include "app/layout.h"
@@ -17,6 +18,7 @@
 #include "options/options_model.h"
 #include "core/game_host.h"
 #include "core/poker_machine.h"
+#include "core/strategy_advice.h"
 #include "effects/effect_settings.h"
 #include "effects/wipe_engine.h"
 #include "sound/event_sounds.h"
@@ -32,7 +34,10 @@ class QTimer;
 
 namespace tarvolin {
 
+class HintWindow;
 class LedDisplay;
+class MachineReturnDialog;
+class StrategyAdvisor;
 class PlayMidiDialog;
 class WipeView;
 class SpeechEngine;
@@ -124,6 +129,16 @@ class MainWindow : public QMainWindow, public GameHost {
   // The application quits without a close of the window: the unload sequence, unless it ran.
   void UnloadForQuit() { Unload(); }
 
+  // --- The strategy advisor (main_window_strategy.cpp).
+  void ShowBestHoldCommand();
+  void HintCommand();
+  void TrainerCommand();
+  void MachineReturnCommand();
+  StrategyAdvisor& advisor() { return *advisor_; }
+  HintWindow* hint_window() const { return hint_; }
+  MachineReturnDialog* return_dialog() const { return return_dialog_; }
+  const TrainerTally& trainer_tally() const { return tally_; }
+
   // The name of the current game file ("" until a save names one).
   const QString& game_file() const { return game_file_; }
 
@@ -139,9 +154,18 @@ class MainWindow : public QMainWindow, public GameHost {
     QLabel* wild = nullptr;   // Lbl_Wild
     QPushButton* hold = nullptr;
     QLabel* hand = nullptr;   // Lbl_Hand
+    QLabel* best = nullptr;   // the mark of the best hold's cards
+    int shown_face = -1;      // the card code pic2 shows, or -1 for the back
   };
 
   void BuildControls();
+  void BuildStrategyControls();
+  void LoadStrategySettings();
+  // After every change of the game's state: new decisions are valued, draws judged.
+  void FollowStrategy();
+  void OnValued(const HoldDecision& decision, const HoldValues& values);
+  void RenderStrategy();
+  bool StrategyWanted() const;
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    std::function<void()> handler, const QKeySequence& shortcut = {});
@@ -165,6 +189,10 @@ class MainWindow : public QMainWindow, public GameHost {
   void Render();
   void RenderGrid();
   QSize CardSize() const;
+  // The device-pixel ratio the card pictures are drawn at: the window's screen's.
+  qreal PictureRatio() const;
+  // Draws the five cards afresh at the screen's density, each showing what it showed.
+  void RedrawCardsAtDensity();
   EffectSettings Effects() const;
   std::string LayoutName() const;
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
@@ -189,6 +217,19 @@ class MainWindow : public QMainWindow, public GameHost {
   int speech_kind_ = 0;
   std::unique_ptr<SpeechEngine> speech_;
   std::unique_ptr<EventSounds> events_;
+  // The start-up's sound steps that need to know whether the audio device opened (and, for
+  // some, which speech engine there is): run at once when that is known, else in order once it
+  // is, so that the window never waits on a sound server that does not answer.
+  void WhenAudioProbed(std::function<void(bool has_device)> step, bool needs_speech_engine = false);
+  void RunAudioProbedSteps();
+  void SetUpReading(bool has_device);
+  struct AudioProbedStep {
+    bool needs_speech_engine = false;
+    std::function<void(bool)> run;
+  };
+  std::vector<AudioProbedStep> audio_probed_steps_;
+  class QTimer* audio_probe_timer_ = nullptr;
+  bool audio_probe_grace_used_ = false;
   PlayMidiDialog* play_list_ = nullptr;  // modeless, kept for the whole run
   HelpSystem help_;
   bool three_d_active_ = false;
@@ -243,6 +284,16 @@ class MainWindow : public QMainWindow, public GameHost {
     QAction* cardback = nullptr;
     std::array<QAction*, kLayouts.size()> layouts{};  // in the order of kLayouts
   } menu_;
+
+  StrategyAdvisor* advisor_ = nullptr;
+  DecisionTracker tracker_;
+  std::optional<HoldValues> values_;  // of tracker_.current(), once worked out
+  HintWindow* hint_ = nullptr;
+  MachineReturnDialog* return_dialog_ = nullptr;
+  QLabel* trainer_line_ = nullptr;
+  std::string trainer_text_;  // the trainer's word on the last draw
+  TrainerTally tally_;
+  int hands_seen_ = 0;  // the statistics' hands played when last looked at
 };
 
 }  // namespace tarvolin

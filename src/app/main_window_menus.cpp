@@ -56,6 +56,7 @@ void MainWindow::BuildMenus() {
   // The jackpot's command turns the option itself.
   menu_.jackpot = AddItem(payout, "mnuJackpot", "&Progressive Jackpot", nullptr);
   bindings_.Show(menu_.jackpot, options_.game.jackpot, [this] { Run([this] { game_->ToggleJackpot(); }); });
+  AddItem(payout, "mnuMachineReturn", "&Machine Return...", [this] { MachineReturnCommand(); });
 
   QMenu* sound = top("mnu_Sound", "&Sound", 230);
   // The tick is the command's to reverse, after it has closed the speaker.
@@ -119,6 +120,13 @@ void MainWindow::BuildMenus() {
   AddOption(options, "mnu_DoubleDraw", "Double D&raw", options_.game.double_draw,
             [this] { game_->ToggleDoubleDraw(); });
   AddOption(options, "mnuFlip", "Flip to Cardback Before Draw", options_.game.flip);
+  separator(options, "mnuSepStrategy");
+  AddOption(options, "mnuShowBestHold", "Show &Best Hold", options_.strategy.show_best_hold,
+            [this] { ShowBestHoldCommand(); });
+  QAction* hint = AddItem(options, "mnuHint", "&Hint...", [this] { HintCommand(); });
+  hint->setShortcuts({QKeySequence("?"), QKeySequence(Qt::Key_F2)});
+  AddOption(options, "mnuTrainer", "&Trainer", options_.strategy.trainer,
+            [this] { TrainerCommand(); });
   separator(options, "mnuSepC");
   AddOption(options, "mnuTurnOffWarning", "Turn Off Colors Warning", options_.ColorsWarningOff,
             [this] { WriteColorsWarning(ini_path_, options_.ColorsWarningOff); });

@@ -106,8 +106,9 @@ bool MainWindow::Load(SplashWindow* splash) {
   SpeakerMusicPlayer().SetMessageHandler([this](const std::string& text) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", Q(text));
   });  // the player builds the note table
-  // The SoundFont loads in the background while the window is prepared.
-  StartMidiLoading();
+  // Both may wait on a sound server that does not answer: they run beside the start-up.
+  AudioEngine::Instance();
+  StartFindingSpeechEngine();
   SpeakerSounds speaker;
   speaker.load_tune = [this](int n) {
     int16_t number = static_cast<int16_t>(n);
@@ -118,7 +119,7 @@ bool MainWindow::Load(SplashWindow* splash) {
   speaker.wait_until_silent = [] { SpeakerSoundDriver::Instance().WaitSoundState(kQueueEmpty); };
   speaker.close = [] { SpeakerSoundDriver::Instance().CloseSound(); };
   events_ = std::make_unique<EventSounds>(SystemMultimedia(), std::move(speaker), ini_path_);
-  events_->PlayWelcomeSound();
+  WhenAudioProbed([this](bool) { events_->PlayWelcomeSound(); });
   // Effect settings, resource thresholds and digit colours.
   ReadEffectSettings(ini_path_, options_);
   ReadResourceThresholds(ini_path_, options_);
@@ -127,6 +128,8 @@ bool MainWindow::Load(SplashWindow* splash) {
   // Event-sound defaults and switches.
   events_->WriteEventDefaults();
   events_->ReadEventsEnabled(options_.sound);
+  // The SoundFont is large: it loads, in the background, only while MIDI may be heard.
+  KeepMidiReady(options_.sound.events_enabled);
   events_->WriteSpeakerDefaults();
   events_->ReadPCSoundsEnabled(options_.sound);
   try {
@@ -157,18 +160,15 @@ bool MainWindow::Load(SplashWindow* splash) {
     bindings_.Refresh();
     if (options_.sound.none_checked) ApplyNoneTick(options_.reading, true);
     speech_ = std::make_unique<EspeakSpeech>();
-    SpeechSettings speech;
-    speech_kind_ = SetUpSpeech(options_.reading, AudioEngine::Instance().HasDevice(), &FindSpeechEngine,
-                               *speech_, ini_path_, speech);
-    options_.Volume = static_cast<int16_t>(speech.volume);
-    options_.Speed = static_cast<int16_t>(speech.speed);
-    options_.Pitch = static_cast<int16_t>(speech.pitch);
+    // Card reading by the devices there are, once the device's probe and the speech engine's
+    // search have answered (at once on most machines).
+    WhenAudioProbed([this](bool has_device) { SetUpReading(has_device); },
+                    /*needs_speech_engine=*/true);
     ShowOptions();
+    LoadStrategySettings();
     // Every start begins a fresh game.
     Run([this] { game_->NewGame(); });
     RepaintCards();
-    FinishReadingStartUp(options_.reading, speech_kind_);
-    ShowOptions();
     // Centred on the screen.
     const QRect avail = screen() ? screen()->availableGeometry() : screen_rect;
     move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -210,8 +210,10 @@ void MainWindow::OnSplashOk() {
     ShowMessage(QMessageBox::Warning, "Tarvolin", settings_notice_);
     settings_notice_.clear();
   }
-  if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);
-  if (options_.reading.option != 1) events_->PlayGameStart(options_.sound);
+  WhenAudioProbed([this](bool) {
+    if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);
+    if (options_.reading.option != 1) events_->PlayGameStart(options_.sound);
+  });
 }
 
 void MainWindow::BringToFront() {
@@ -488,11 +490,13 @@ void MainWindow::CardbackCommand() {
 }
 
 void MainWindow::GameEventsCommand() {
+  KeepMidiReady(true);  // for its Test buttons and the switch
   GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
                           [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
     options_.sound.events_enabled = dialog.events_enabled();
   }
+  KeepMidiReady(options_.sound.events_enabled || play_list_ != nullptr);
 }
 
 void MainWindow::PcSpeakerCommand() {
@@ -517,6 +521,7 @@ void MainWindow::MonologueSettingsCommand() {
 }
 
 void MainWindow::PlayMidiCommand() {
+  KeepMidiReady(true);  // the play list stays for the whole run
   if (!play_list_) {
     play_list_ = new PlayMidiDialog(SystemMultimedia(), this);
     Apply3DLook(*play_list_);
@@ -535,8 +540,8 @@ void MainWindow::SpecialEffectsCommand(bool slow) {
   EffectSettings e = Effects();
   SpecialEffectsDialog dialog(
       slow ? SpecialEffectsDialog::List::kSlow : SpecialEffectsDialog::List::kFast, e,
-      [](int code, QSize size) { return CardFace(code, size); },
-      [this](QSize size) { return CardBack(options_.Cardback, size); },
+      [](int code, QSize size, qreal ratio) { return CardFace(code, size, ratio); },
+      [this](QSize size, qreal ratio) { return CardBack(options_.Cardback, size, ratio); },
       [this] { return game_->Uniform(); }, this);
   ExecDialog(dialog);
   options_.game.wipe_no = e.WipeNo;

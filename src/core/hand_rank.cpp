@@ -53,7 +53,7 @@ int CardRank(CardCode code, GameId game) {
   return r;
 }
 
-HandRank AnalyseHand(const FiveCards& cards, GameId game) {
+HandRank AnalyseHandByRules(const FiveCards& cards, GameId game) {
   std::array<int, kAce + 1> count{};
   std::array<int, 5> suit{};
   int lo = kAce, hi = kLowestRank, w = 0;

@@ -42,6 +42,13 @@ inline bool IsWild(CardCode code, GameId game) { return CardRank(code, game) == 
 // The five cards, position 1 first.
 using FiveCards = std::array<CardCode, 5>;
 
+// The hand's code in `game`, for five distinct codes in 1..54 in any order. Answers from a table
+// per game that is built on the first call for that game (about a millisecond, 130 kB; safe from
+// any thread), and equals AnalyseHandByRules on every such hand.
 HandRank AnalyseHand(const FiveCards& cards, GameId game);
+
+// The same analysis worked out step by step from the rules: slower, and the reference that
+// AnalyseHand's tables are built from.
+HandRank AnalyseHandByRules(const FiveCards& cards, GameId game);
 
 }  // namespace tarvolin

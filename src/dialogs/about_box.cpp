@@ -1,5 +1,6 @@
 #include "dialogs/about_box.h"
 
+#include "dialogs/density_picture.h"
 #include "dialogs/dialog_helpers.h"
 #include <QFrame>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "effects/card_pictures.h"
 #include "look/look_3d.h"
 
 namespace tarvolin {
@@ -51,10 +53,12 @@ void DrawIconCard(QPainter& p, qreal side, qreal angle, const QColor& ink, bool 
 
 }  // namespace
 
-QPixmap ProgramIcon(int side) {
+QPixmap ProgramIcon(int side, qreal ratio) {
   side = std::clamp(side, 8, 1024);
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  ratio = UsableRatio(ratio);
+  QImage image(DevicePictureSize(QSize(side, side), ratio), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  image.setDevicePixelRatio(ratio);  // drawn in logical pixels, at the device density
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -94,9 +98,9 @@ AboutBox::AboutBox(const QString& versionText, const AboutFacts& facts, QWidget*
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
-  auto* icon = new QLabel(this);
+  auto* icon =
+      new DensityPicture([](qreal ratio) { return ProgramIcon(32, ratio).toImage(); }, this);
   icon->setObjectName(QStringLiteral("picIcon"));
-  icon->setPixmap(ProgramIcon(32));
   icon->setFixedSize(32, 32);
 
   auto* program = new QLabel(QStringLiteral("Tarvolin v") + versionText, this);

@@ -11,8 +11,9 @@
 
 namespace tarvolin {
 
-// The program's icon drawn at `side` pixels: two fanned cards on a green table.
-QPixmap ProgramIcon(int side = 32);
+// The program's icon drawn at `side` pixels: two fanned cards on a green table, at the
+// device-pixel `ratio` (carried by the picture).
+QPixmap ProgramIcon(int side = 32, qreal ratio = 1.0);
 
 // What the About box reports.
 struct AboutFacts {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/density_picture.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {
@@ -17,10 +18,12 @@ namespace {
 constexpr int kBevel = 4;
 
 // A back picture that reports a click (press and release inside it), as a picture control does.
-class BackPicture : public QLabel {
+class BackPicture : public DensityPicture {
  public:
-  BackPicture(std::function<void()> onClick, QWidget* parent)
-      : QLabel(parent), onClick_(std::move(onClick)) {}
+  BackPicture(int number, std::function<void()> onClick, QWidget* parent)
+      : DensityPicture([number](qreal ratio) { return CardBack(number, kDesignCardSize, ratio); },
+                       parent),
+        onClick_(std::move(onClick)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -56,10 +59,9 @@ CardBackDialog::CardBackDialog(int& cardback, Options options, QWidget* parent)
     panel->setLineWidth(kBevel - 1);
     panel->setMidLineWidth(0);
     panel->setFixedSize(kDesignCardSize.width() + 2 * kBevel, kDesignCardSize.height() + 2 * kBevel);
-    auto* picture = new BackPicture([this, i] { ClickBack(i); }, panel);
+    auto* picture = new BackPicture(i, [this, i] { ClickBack(i); }, panel);
     picture->setObjectName(QStringLiteral("Img_Cardback_%1").arg(i));
     picture->setProperty("index", i);
-    picture->setPixmap(QPixmap::fromImage(CardBack(i, kDesignCardSize)));
     picture->setGeometry(kBevel, kBevel, kDesignCardSize.width(), kDesignCardSize.height());
     picture->setCursor(Qt::PointingHandCursor);
     panels_[i - 1] = panel;

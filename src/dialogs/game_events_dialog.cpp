@@ -155,7 +155,11 @@ void GameEventsDialog::TestMidiOrWave(const std::string& path, bool needs_midi_d
 
 void GameEventsDialog::TestEvent() {
   QListWidgetItem* row = list_->currentItem();
-  if (row == nullptr) return;
+  if (row == nullptr || !row->isSelected()) {
+    message("Highlight an Event first.");
+    list_->setFocus();
+    return;
+  }
   TestMidiOrWave(row->text().section('\t', 1).toStdString(), false);
 }
 

@@ -33,7 +33,7 @@ MonologueDialog::MonologueDialog(SpeechSettings& settings, SpeechEngine* engine,
   cancel->setObjectName("cmdCancel");
   connect(test, &QPushButton::clicked, this, &MonologueDialog::Test);
   connect(ok, &QPushButton::clicked, this, &MonologueDialog::Ok);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, this, &MonologueDialog::reject);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(test);
@@ -94,6 +94,15 @@ void MonologueDialog::BarMoved() {
 
 void MonologueDialog::Test() {
   if (engine_ != nullptr) engine_->FBSay(TestSentence().toStdString());
+}
+
+void MonologueDialog::reject() {
+  // The bars may have moved the voice while the player listened: it goes back to the settings
+  // that stay in force.
+  if (engine_ != nullptr) {
+    engine_->FBAdjustSettings(settings_.pitch, settings_.speed, settings_.volume);
+  }
+  QDialog::reject();
 }
 
 void MonologueDialog::Ok() {

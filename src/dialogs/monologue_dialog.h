@@ -14,8 +14,8 @@ namespace tarvolin {
 
 // Opened modally; the bars start at `settings`. Every move of a bar is sent to the engine at
 // once, so the voice changes while the player listens. OK writes the bars into `settings`;
-// Cancel leaves `settings` alone (the engine keeps what the bars sent last). `engine` may be
-// null: the dialog then only edits the settings.
+// Cancel (the button, Escape or the close box) leaves `settings` alone and gives them back to
+// the engine. `engine` may be null: the dialog then only edits the settings.
 class MonologueDialog : public QDialog {
   Q_OBJECT
 
@@ -24,6 +24,8 @@ class MonologueDialog : public QDialog {
 
   // The sentence the Test button says for the current bars.
   QString TestSentence() const;
+
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

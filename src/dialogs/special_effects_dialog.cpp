@@ -151,10 +151,19 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   size_->setValue(settings_.SizeFactor);
   sizeLabel_->setText(ValueText(size_->value()));
 
-  const QImage cardBack = back_ ? back_(kCardSize) : QImage();
+  const QImage cardBack = back_ ? back_(kCardSize, devicePixelRatioF()) : QImage();
   source_->setImage(cardBack);
   shown_->setImage(cardBack);
   sourceIsBack_ = true;
+  // On a screen of another density the sample card is drawn afresh, showing what it showed.
+  shown_->setOnDensityChange([this] {
+    const qreal ratio = devicePixelRatioF();
+    QImage now;
+    if (sourceIsBack_ && back_) now = back_(kCardSize, ratio);
+    if (!sourceIsBack_ && face_) now = face_(13, kCardSize, ratio);
+    source_->setImage(now);
+    shown_->setImage(now);
+  });
 
   const bool randomMode = wipe - base() == 30 || wipe - base() == 31;
   only_->setEnabled(randomMode);
@@ -172,9 +181,9 @@ void SpecialEffectsDialog::optionClicked(int index) {
 void SpecialEffectsDialog::runTest() {
   // Successive tests alternate between the king of spades and the card back.
   if (sourceIsBack_)
-    source_->setImage(face_ ? face_(13, kCardSize) : QImage());
+    source_->setImage(face_ ? face_(13, kCardSize, devicePixelRatioF()) : QImage());
   else
-    source_->setImage(back_ ? back_(kCardSize) : QImage());
+    source_->setImage(back_ ? back_(kCardSize, devicePixelRatioF()) : QImage());
   sourceIsBack_ = !sourceIsBack_;
 
   const int wipe = settings_.WipeNo;
@@ -184,7 +193,7 @@ void SpecialEffectsDialog::runTest() {
     effect = DrawRandomWipe(-1, settings_, rnd_);  // any of the 58, whatever the check box says
   else if (HasWipeRoutine(wipe))
     effect = wipe;
-  if (effect != 0 && !source_->image().isNull() && source_->image().size() == shown_->image().size()) {
+  if (effect != 0 && !source_->image().isNull()) {
     ViewWipeSurface surface(source_->image(), *shown_);
     PlayWipe(surface, effect, settings_, rnd_);
   }

@@ -25,8 +25,9 @@ class SpecialEffectsDialog : public QDialog {
   Q_OBJECT
  public:
   enum class List { kFast, kSlow };
-  using FacePicture = std::function<QImage(int cardCode, QSize size)>;
-  using BackPicture = std::function<QImage(QSize size)>;
+  // Pictures of `size` logical pixels drawn at the screen's device-pixel `ratio`.
+  using FacePicture = std::function<QImage(int cardCode, QSize size, qreal ratio)>;
+  using BackPicture = std::function<QImage(QSize size, qreal ratio)>;
 
   // The sample card's size: a card at its natural size.
   static constexpr QSize kCardSize{72, 100};

@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <qdrawutil.h>
 
+#include "dialogs/density_picture.h"
 #include "look/look_3d.h"
 #include "effects/card_pictures.h"
 
@@ -64,9 +65,13 @@ void DrawChipStack(QPainter& p, QPointF base, int chips, const QColor& colour) {
 
 }  // namespace
 
-QPixmap DrawSplashPicture(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QPixmap DrawSplashPicture(QSize size, qreal ratio) {
+  ratio = UsableRatio(ratio);
+  QImage image(DevicePictureSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor(0x00, 0x80, 0x00));
+  // The painter works in the picture's logical pixels; the cards are drawn at the device
+  // density and placed pixel for pixel where they are not turned.
+  image.setDevicePixelRatio(ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -75,7 +80,7 @@ QPixmap DrawSplashPicture(QSize size) {
   QRadialGradient felt(QPointF(size.width() / 2.0, size.height() * 0.35), size.height() * 0.7);
   felt.setColorAt(0, QColor(0x10, 0x9a, 0x28));
   felt.setColorAt(1, QColor(0x00, 0x5a, 0x10));
-  p.fillRect(image.rect(), felt);
+  p.fillRect(QRect(QPoint(0, 0), size), felt);
 
   // A royal flush in spades, fanned about a point below the cards.
   const QSize card(size.width() * 36 / 100, size.width() * 36 * 100 / (100 * 72));
@@ -86,7 +91,7 @@ QPixmap DrawSplashPicture(QSize size) {
     p.translate(pivot);
     p.rotate(-24 + 12 * i);
     p.drawImage(QPointF(-card.width() / 2.0, -card.height() - size.height() * 0.12),
-                CardFace(codes[i], card));
+                CardFace(codes[i], card, ratio));
     p.restore();
   }
 
@@ -99,7 +104,8 @@ QPixmap DrawSplashPicture(QSize size) {
   p.save();
   p.translate(size.width() * 0.5, size.height() * 0.93);
   p.rotate(90);
-  p.drawImage(QPointF(-back.width() / 2.0, -back.height() / 2.0), CardBack(kDefaultCardBack, back));
+  p.drawImage(QPointF(-back.width() / 2.0, -back.height() / 2.0),
+              CardBack(kDefaultCardBack, back, ratio));
   p.restore();
   return QPixmap::fromImage(image);
 }
@@ -115,12 +121,12 @@ SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
   setPalette(face);
   setAutoFillBackground(true);
 
-  image_ = new QLabel(this);
+  image_ = new DensityPicture(
+      [](qreal ratio) { return DrawSplashPicture(kImageSize, ratio).toImage(); }, this);
   image_->setObjectName(QStringLiteral("Image1"));
   image_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   image_->setLineWidth(2);
   image_->setGeometry(QRect(kImageAt, kImageSize + QSize(4, 4)));
-  image_->setPixmap(DrawSplashPicture(kImageSize));
 
   ok_ = new QPushButton(QStringLiteral("&OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));

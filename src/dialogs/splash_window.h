@@ -15,7 +15,7 @@ inline constexpr int kSplashWidth = 576;   // nine tenths of 640 x 480
 inline constexpr int kSplashHeight = 432;
 
 // The program's picture on the splash window: a fan of cards over stacks of chips.
-QPixmap DrawSplashPicture(QSize size);
+QPixmap DrawSplashPicture(QSize size, qreal ratio = 1.0);
 
 class SplashWindow : public QWidget {
  public:

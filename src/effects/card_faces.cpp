@@ -324,12 +324,100 @@ void HeldThing(QPainter& p, int rank) {
   p.drawEllipse(rank == 13 ? QPointF(38, 30) : QPointF(rank == 12 ? 8.5 : 6.8, 30), 2.2, 1.8);
 }
 
+// The one-eyed courts, as on a real deck, are shown in profile: the jacks of spades and hearts
+// and the king of diamonds, the wild cards of One-Eyed Jacks and One-Eyed King. The result is the
+// way the face looks (+1 to the viewer's right, -1 to the left), 0 for a full face.
+int ProfileFacing(int rank, int suit) {
+  if (rank == 11 && suit == kSpades) return 1;
+  if (rank == 11 && suit == kHearts) return -1;
+  if (rank == 13 && suit == kDiamonds) return -1;
+  return 0;
+}
+
+// Hair falling behind a head turned to `facing`.
+void ProfileHair(QPainter& p, int rank, int facing) {
+  const QColor hair = rank == 13 ? QColor(0xE8, 0xE8, 0xE0) : QColor(0x8B, 0x4A, 0x1C);
+  const double d = facing;
+  QPainterPath h;
+  h.moveTo(22 - d * 1.0, 7.4);
+  h.quadTo(22 - d * 9.5, 9.0, 22 - d * 8.0, 23.0);
+  h.lineTo(22 - d * 3.0, 22.5);
+  h.quadTo(22 - d * 5.0, 15.0, 22 + d * 1.0, 8.0);
+  h.closeSubpath();
+  p.setPen(QPen(kInk, 0.5));
+  p.setBrush(hair);
+  p.drawPath(h);
+}
+
+// A head turned to one side, centred like the full face: forehead, nose, lips and chin on the
+// side it looks to, an ear on the other, and its one eye.
+void ProfileFace(QPainter& p, QPointF centre, double rx, double ry, int facing) {
+  const double d = facing;
+  const auto P = [&](double fx, double fy) { return centre + QPointF(d * fx * rx, fy * ry); };
+  QPainterPath head;
+  head.moveTo(P(-0.2, -1.0));
+  head.cubicTo(P(0.4, -1.04), P(0.76, -0.72), P(0.8, -0.34));  // forehead
+  head.quadTo(P(0.84, -0.22), P(0.9, -0.16));                  // brow
+  head.quadTo(P(1.1, 0.04), P(1.24, 0.14));                    // nose
+  head.quadTo(P(1.1, 0.24), P(0.88, 0.25));
+  head.quadTo(P(0.98, 0.33), P(0.9, 0.42));  // lips
+  head.quadTo(P(0.97, 0.5), P(0.86, 0.58));
+  head.quadTo(P(0.92, 0.78), P(0.68, 0.9));                     // chin
+  head.cubicTo(P(0.36, 1.04), P(-0.2, 0.98), P(-0.52, 0.7));    // jaw
+  head.cubicTo(P(-0.96, 0.36), P(-1.0, -0.62), P(-0.2, -1.0));  // back of the head
+  head.closeSubpath();
+  p.setPen(QPen(kInk, 0.5));
+  p.setBrush(kSkin);
+  p.drawPath(head);
+  // The ear, on the side away from the look.
+  p.drawEllipse(P(-0.28, 0.06), rx * 0.16, ry * 0.14);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xF0, 0xA0, 0x90));
+  p.drawEllipse(P(0.36, 0.3), rx * 0.2, ry * 0.1);
+  // The one eye: white, with the pupil towards the look.
+  p.setBrush(Qt::white);
+  p.setPen(QPen(kInk, 0.35));
+  p.drawEllipse(P(0.5, -0.12), rx * 0.19, ry * 0.075);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlack);
+  p.drawEllipse(P(0.58, -0.12), 0.65, 0.6);
+  p.setPen(QPen(kInk, 0.55));
+  p.drawLine(P(0.22, -0.32), P(0.74, -0.3));
+  p.setPen(QPen(kRed, 0.7));
+  p.drawLine(P(0.9, 0.46), P(0.7, 0.47));
+}
+
+// The king's beard seen from the side, covering the chin and jaw.
+void ProfileBeard(QPainter& p, QPointF centre, double rx, double ry, int facing) {
+  const double d = facing;
+  const auto P = [&](double fx, double fy) { return centre + QPointF(d * fx * rx, fy * ry); };
+  QPainterPath beard;
+  beard.moveTo(P(-0.3, 0.24));
+  beard.quadTo(P(-0.3, 1.2), P(0.4, 1.42));
+  beard.quadTo(P(0.84, 1.12), P(0.94, 0.4));
+  beard.quadTo(P(0.5, 0.5), P(0.1, 0.3));
+  beard.closeSubpath();
+  p.setPen(QPen(kInk, 0.5));
+  p.setBrush(QColor(0xE8, 0xE8, 0xE0));
+  p.drawPath(beard);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawEllipse(P(0.8, 0.47), rx * 0.14, ry * 0.05);
+}
+
 void PaintCourtHalf(QPainter& p, int rank, int suit, const CourtColours& k) {
   Robe(p, k, rank == 13);
   HeldThing(p, rank);
-  Hair(p, rank);
-  Face(p, QPointF(22, 14.5), 6.0, 7.4);
-  if (rank == 13) Beard(p);
+  const QPointF face(22, 14.5);
+  if (const int facing = ProfileFacing(rank, suit); facing != 0) {
+    ProfileHair(p, rank, facing);
+    ProfileFace(p, face, 6.0, 7.4, facing);
+    if (rank == 13) ProfileBeard(p, face, 6.0, 7.4, facing);
+  } else {
+    Hair(p, rank);
+    Face(p, face, 6.0, 7.4);
+    if (rank == 13) Beard(p);
+  }
   if (rank == 11) JackCap(p, k);
   else Crown(p, rank == 12);
   p.setPen(Qt::NoPen);

@@ -25,11 +25,21 @@ inline constexpr int kMaxCardPictureSide = 4096;
 // The face of picture `code` at `size`, from the cache. A code outside 0..54 gives the
 // placeholder. The image is ARGB32 premultiplied: the rounded corners are transparent so that
 // the panel behind the card shows through them.
-QImage CardFace(int code, QSize size = kDesignCardSize);
+//
+// `ratio` is the screen's device-pixel ratio: the picture is drawn afresh at
+// DevicePictureSize(size, ratio) and carries the ratio, so that Qt shows it at `size` logical
+// pixels with every device pixel of its own (sharp on a high-density screen).
+QImage CardFace(int code, QSize size = kDesignCardSize, qreal ratio = 1.0);
 
 // The card back `backNumber` at `size`, from the cache. A number outside 1..12 (a hand-edited
-// settings file) gives back 1. Same format as the faces.
-QImage CardBack(int backNumber, QSize size = kDesignCardSize);
+// settings file) gives back 1. Same format and ratio as the faces.
+QImage CardBack(int backNumber, QSize size = kDesignCardSize, qreal ratio = 1.0);
+
+// The device-pixel size of a picture of `logical` size at `ratio`: each side rounded up to a
+// whole pixel, at least 1. A ratio that is not a positive number counts as 1.
+QSize DevicePictureSize(QSize logical, qreal ratio);
+// `ratio` when it is usable (positive and not absurd), else 1.
+qreal UsableRatio(qreal ratio);
 
 // `backNumber` when it names a back, else kDefaultCardBack.
 int ValidCardBack(int backNumber);

@@ -1,4 +1,6 @@
 // The cache in front of the card painters: one picture per number and size.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -10,15 +12,17 @@ namespace {
 
 // Layouts ask for a handful of sizes; an effect or the dialogs may ask for a few more. Past this
 // many sizes the cache starts afresh rather than growing without bound.
-constexpr size_t kMaxCachedSizes = 8;
+constexpr size_t kMaxCachedSizes = 12;
 
 enum class Kind { kFace, kBack };
 
 struct Cache {
-  std::map<std::tuple<int, int>, std::map<std::tuple<Kind, int>, QImage>> bySize;
+  // Keyed by device size and ratio: the same device size at two ratios is one drawing with two
+  // logical sizes.
+  std::map<std::tuple<int, int, qreal>, std::map<std::tuple<Kind, int>, QImage>> bySize;
 
-  QImage Get(Kind kind, int number, QSize size, QImage (*draw)(int, QSize)) {
-    const auto sizeKey = std::make_tuple(size.width(), size.height());
+  QImage Get(Kind kind, int number, QSize size, qreal ratio, QImage (*draw)(int, QSize)) {
+    const auto sizeKey = std::make_tuple(size.width(), size.height(), ratio);
     auto it = bySize.find(sizeKey);
     if (it == bySize.end()) {
       if (bySize.size() >= kMaxCachedSizes) bySize.clear();
@@ -29,7 +33,9 @@ struct Cache {
     auto found = pictures.find(key);
     if (found != pictures.end()) return found->second;
     QImage img = draw(number, size);
-    if (!img.isNull()) pictures.emplace(key, img);
+    if (img.isNull()) return img;
+    img.setDevicePixelRatio(ratio);
+    pictures.emplace(key, img);
     return img;
   }
 };
@@ -41,15 +47,32 @@ Cache& TheCache() {
 
 }  // namespace
 
-QImage CardFace(int code, QSize size) {
-  if (!card_paint::UsableCardSize(size)) return {};
-  if (code < 0 || code > kLastFacePicture) code = kPlaceholderPicture;
-  return TheCache().Get(Kind::kFace, code, size, &DrawCardFace);
+qreal UsableRatio(qreal ratio) { return ratio > 0 && ratio <= 16 ? ratio : 1.0; }
+
+QSize DevicePictureSize(QSize logical, qreal ratio) {
+  ratio = UsableRatio(ratio);
+  // Rounded up (less a hair for the ratio's own rounding error): a picture placed on whole
+  // device pixels then always reaches the far edges of its widget.
+  const auto side = [ratio](int v) {
+    return std::max(1, static_cast<int>(std::ceil(v * ratio - 1e-3)));
+  };
+  return {side(logical.width()), side(logical.height())};
 }
 
-QImage CardBack(int backNumber, QSize size) {
+QImage CardFace(int code, QSize size, qreal ratio) {
   if (!card_paint::UsableCardSize(size)) return {};
-  return TheCache().Get(Kind::kBack, ValidCardBack(backNumber), size, &DrawCardBack);
+  if (code < 0 || code > kLastFacePicture) code = kPlaceholderPicture;
+  const QSize device = DevicePictureSize(size, ratio);
+  if (!card_paint::UsableCardSize(device)) return {};
+  return TheCache().Get(Kind::kFace, code, device, UsableRatio(ratio), &DrawCardFace);
+}
+
+QImage CardBack(int backNumber, QSize size, qreal ratio) {
+  if (!card_paint::UsableCardSize(size)) return {};
+  const QSize device = DevicePictureSize(size, ratio);
+  if (!card_paint::UsableCardSize(device)) return {};
+  return TheCache().Get(Kind::kBack, ValidCardBack(backNumber), device, UsableRatio(ratio),
+                        &DrawCardBack);
 }
 
 int ValidCardBack(int backNumber) {

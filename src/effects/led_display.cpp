@@ -8,21 +8,11 @@
 
 namespace tarvolin {
 
+// A cell keeps its name and place (Img_Pot_0 ...) but draws nothing itself: the display draws the
+// whole row as one picture, so that no seam opens between cells at a fractional pixel ratio.
 class LedDisplay::Cell : public QWidget {
  public:
-  Cell(LedDisplay* owner, int position) : QWidget(owner), owner_(owner), position_(position) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, owner_->CellPicture(position_));
-  }
-
- private:
-  LedDisplay* owner_;
-  int position_;
+  Cell(LedDisplay* owner, int /*position*/) : QWidget(owner) {}
 };
 
 namespace {
@@ -36,6 +26,7 @@ LedDisplay::LedDisplay(int display, QWidget* parent)
       display_(display == kCashDisplay || display == kBetDisplay ? display : kCreditsDisplay),
       cells_(DigitPositions(display_)) {
   setObjectName(QString::fromLatin1(DisplayName(display_)));
+  setAttribute(Qt::WA_OpaquePaintEvent);
   for (int j = 0; j < positions(); ++j) {
     Cell* view = new Cell(this, j);
     view->setObjectName(objectName() + QStringLiteral("_%1").arg(j));
@@ -56,7 +47,7 @@ void LedDisplay::SetColourIndex(int index) {
 
 void LedDisplay::ShowValue(int64_t value) {
   LayDigits(value, row_, cells_);
-  for (Cell* view : views_) view->update();
+  update();
   // The cells show the lowest digits of an amount wider than the display; the whole amount is
   // then the display's tooltip (otherwise the panel's own tooltip shows through).
   const QString full = QString::number(value);
@@ -66,9 +57,43 @@ void LedDisplay::ShowValue(int64_t value) {
                  : QString());
 }
 
-QImage LedDisplay::CellPicture(int position) const {
+QRect LedDisplay::DeviceCellRect(int position, qreal ratio) const {
+  const QRect logical = views_.at(position)->geometry();
+  const auto edge = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+               QPoint(edge(logical.left() + logical.width()) - 1,
+                      edge(logical.top() + logical.height()) - 1));
+}
+
+QImage LedDisplay::CellPicture(int position, qreal ratio) const {
+  if (!(ratio > 0)) ratio = devicePixelRatioF();
   const LedCellRef& ref = cells_.at(position);
-  return LedCell(ref.strip, element_, ref.cell, views_.at(position)->size());
+  QImage cell = LedCell(ref.strip, element_, ref.cell, DeviceCellRect(position, ratio).size());
+  cell.setDevicePixelRatio(ratio);
+  return cell;
+}
+
+QImage LedDisplay::RowPicture(qreal ratio) const {
+  if (!(ratio > 0)) ratio = devicePixelRatioF();
+  // Cell edges rounded to device pixels: neighbours share an edge, so the row has no seam.
+  const QSize device(static_cast<int>(std::lround(width() * ratio)),
+                     static_cast<int>(std::lround(height() * ratio)));
+  QImage row(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  row.fill(Qt::black);
+  QPainter p(&row);
+  for (int j = 0; j < positions(); ++j) {
+    const QRect at = DeviceCellRect(j, ratio);
+    const LedCellRef& ref = cells_.at(j);
+    p.drawImage(at.topLeft(), LedCell(ref.strip, element_, ref.cell, at.size()));
+  }
+  p.end();
+  row.setDevicePixelRatio(ratio);
+  return row;
+}
+
+void LedDisplay::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(QPointF(0, 0), RowPicture(devicePixelRatioF()));
 }
 
 void LedDisplay::ApplyLayout(double scaleX, double scaleY) {

@@ -33,16 +33,25 @@ class LedDisplay : public QWidget {
   // display shows its lowest digits, and the whole amount ("$12,345,678") as the tooltip.
   void ShowValue(int64_t value);
   const LedCellRef& cell(int position) const { return cells_.at(position); }
-  // The picture position `position` shows now, at its current size.
-  QImage CellPicture(int position) const;
+  // The picture position `position` shows now, at its current size, drawn at the device-pixel
+  // `ratio` (by default the screen's) and carrying it.
+  QImage CellPicture(int position, qreal ratio = 0) const;
+  // The whole row as the display paints it: every cell drawn at `ratio` (by default the
+  // screen's) into one picture with cell edges on whole device pixels.
+  QImage RowPicture(qreal ratio = 0) const;
 
   // Sizes the cells for a layout's scale factors (1, 1 at 640 x 480): cell j spans
   // round(13 j sx) .. round(13 (j + 1) sx), so the scaled cells meet without gaps; the row is
   // then centred in its parent, which puts it 8 pixels in from the design panel's edges.
   void ApplyLayout(double scaleX, double scaleY);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   class Cell;
+  // Where position `position` lies in the row's picture at `ratio`.
+  QRect DeviceCellRect(int position, qreal ratio) const;
   int display_;
   int element_ = 0;
   int row_ = 0;

@@ -8,6 +8,12 @@
 
 namespace tarvolin {
 
+// A width and a height without a toolkit type.
+struct PictureExtent {
+  int width = 0;
+  int height = 0;
+};
+
 // Which picture a stretched copy reads: the new picture, or the visible one itself (squeezes).
 enum class StretchFrom { kSource, kDestination };
 
@@ -41,31 +47,80 @@ class WipeSurface {
 // strips fall at the speed the showing of each of them used to give.
 inline constexpr int32_t kCopyPaceUnits = 7;
 
-// The painting operations over two pixel buffers; subclasses decide what a wait does.
+// Where the edges of a picture's logical pixels fall among its device pixels. An effect works
+// in logical pixels (its strips, blocks and steps are those of the picture's layout, whatever the
+// screen), and each copy moves the device pixels between the mapped edges, so the picture keeps
+// its full density at every step. Edges are rounded to the nearest device pixel, so neighbouring
+// rectangles meet without a seam or an overlap at every ratio, and the picture's far edge maps
+// onto the device picture's far edge.
+struct DeviceGrid {
+  int logicalWidth = 0;
+  int logicalHeight = 0;
+  int deviceWidth = 0;
+  int deviceHeight = 0;
+
+  int X(int x) const { return Edge(x, logicalWidth, deviceWidth); }
+  int Y(int y) const { return Edge(y, logicalHeight, deviceHeight); }
+
+ private:
+  // round(v * device / logical), halves upwards, exact for negative v as well.
+  static int Edge(int v, int logical, int device) {
+    if (logical <= 0 || logical == device) return v;
+    const int64_t num = 2 * static_cast<int64_t>(v) * device + logical;
+    const int64_t den = 2 * static_cast<int64_t>(logical);
+    int64_t q = num / den;
+    if (num % den != 0 && num < 0) --q;
+    return static_cast<int>(q);
+  }
+};
+
+// The painting operations over two pixel buffers; subclasses decide what a wait does. The
+// effect's coordinates are the pictures' logical pixels (by default their own pixels).
 class PixelWipeSurface : public WipeSurface {
  public:
-  PixelWipeSurface(PixelView source, PixelView destination) : src_(source), dst_(destination) {}
-  int Width() const override { return dst_.width; }
-  int Height() const override { return dst_.height; }
-  void Paint(int x, int y, int w, int h) override { CopyPixels(dst_, x, y, w, h, src_, x, y); }
-  void Put(int x, int y) override { CopyPixels(dst_, x, y, src_.width, src_.height, src_, 0, 0); }
+  PixelWipeSurface(PixelView source, PixelView destination) : src_(source), dst_(destination) {
+    grid_ = {dst_.width, dst_.height, dst_.width, dst_.height};
+  }
+  int Width() const override { return grid_.logicalWidth; }
+  int Height() const override { return grid_.logicalHeight; }
+  void Paint(int x, int y, int w, int h) override {
+    if (w <= 0 || h <= 0) return;
+    const int x0 = grid_.X(x), y0 = grid_.Y(y);
+    CopyPixels(dst_, x0, y0, grid_.X(x + w) - x0, grid_.Y(y + h) - y0, src_, x0, y0);
+  }
+  void Put(int x, int y) override {
+    CopyPixels(dst_, grid_.X(x), grid_.Y(y), src_.width, src_.height, src_, 0, 0);
+  }
   void Stretch(int dx, int dy, int dw, int dh, StretchFrom from, int sx, int sy, int sw,
                int sh) override {
-    StretchPixels(dst_, dx, dy, dw, dh, from == StretchFrom::kSource ? src_ : dst_, sx, sy, sw, sh);
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    const int dx0 = grid_.X(dx), dy0 = grid_.Y(dy), sx0 = grid_.X(sx), sy0 = grid_.Y(sy);
+    StretchPixels(dst_, dx0, dy0, grid_.X(dx + dw) - dx0, grid_.Y(dy + dh) - dy0,
+                  from == StretchFrom::kSource ? src_ : dst_, sx0, sy0, grid_.X(sx + sw) - sx0,
+                  grid_.Y(sy + sh) - sy0);
   }
   void Copy(int dx, int dy, int w, int h, int sx, int sy) override {
-    CopyPixels(dst_, dx, dy, w, h, src_, sx, sy);
+    if (w <= 0 || h <= 0) return;
+    // The destination's edges decide the extent, so that strips copied side by side tile.
+    const int dx0 = grid_.X(dx), dy0 = grid_.Y(dy);
+    CopyPixels(dst_, dx0, dy0, grid_.X(dx + w) - dx0, grid_.Y(dy + h) - dy0, src_, grid_.X(sx),
+               grid_.Y(sy));
   }
 
  protected:
-  void Rebind(PixelView source, PixelView destination) {
+  // `logical` is the pictures' size in the effect's coordinates; an empty size means the
+  // destination's own pixels.
+  void Rebind(PixelView source, PixelView destination, PictureExtent logical = {}) {
     src_ = source;
     dst_ = destination;
+    grid_ = {logical.width > 0 ? logical.width : dst_.width,
+             logical.height > 0 ? logical.height : dst_.height, dst_.width, dst_.height};
   }
 
  private:
   PixelView src_;
   PixelView dst_;
+  DeviceGrid grid_;
 };
 
 // Two in-memory pictures; a wait calls the optional step callback and returns at once. Used by
@@ -73,10 +128,13 @@ class PixelWipeSurface : public WipeSurface {
 class MemoryWipeSurface : public PixelWipeSurface {
  public:
   using StepFn = std::function<void(const PixelImage& destination, int32_t units)>;
-  MemoryWipeSurface(PixelImage source, PixelImage destination, StepFn onStep = {})
+  // `logical` is the size the effect works in when the pictures hold more pixels than that (a
+  // picture for a high-density screen); by default the pictures' own size.
+  MemoryWipeSurface(PixelImage source, PixelImage destination, StepFn onStep = {},
+                    PictureExtent logical = {})
       : PixelWipeSurface({}, {}), src_(std::move(source)), dst_(std::move(destination)),
         onStep_(std::move(onStep)) {
-    Rebind(src_.view(), dst_.view());
+    Rebind(src_.view(), dst_.view(), logical);
   }
   MemoryWipeSurface(const MemoryWipeSurface&) = delete;
   MemoryWipeSurface& operator=(const MemoryWipeSurface&) = delete;

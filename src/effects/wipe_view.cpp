@@ -1,6 +1,7 @@
 #include "effects/wipe_view.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,20 @@ WipeView::WipeView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+namespace {
+// The logical size a picture drawn for a ratio stands for: its device sides are the logical
+// ones times the ratio, rounded up.
+QSize LogicalSizeOf(const QImage& image) {
+  const QSizeF logical = image.deviceIndependentSize();
+  const auto side = [](double v) { return static_cast<int>(std::floor(v + 1e-3)); };
+  return {side(logical.width()), side(logical.height())};
+}
+}  // namespace
+
 void WipeView::setImage(const QImage& image) {
   image_ = image.convertToFormat(kWipeFormat);
-  if (size() != image_.size()) resize(image_.size());
+  logical_ = LogicalSizeOf(image_);
+  if (size() != logical_) resize(logical_);
   update();
 }
 
@@ -28,7 +40,31 @@ void WipeView::present() {
 
 void WipeView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, image_);
+  const QTransform toDevice = p.deviceTransform();
+  if (image_.isNull() || toDevice.type() > QTransform::TxScale) {
+    p.drawImage(QPointF(0, 0), image_);
+  } else {
+    // At a fractional ratio the widget's edges fall between device pixels, and Qt clips the
+    // widget to its edges rounded to the nearest pixel (halves up). The picture starts on that
+    // first row and column, where the bevel around it ends (Panel3D uses the same rule), so no
+    // line of the panel shows between the two; its sides are rounded up, so it reaches the far
+    // edges too, and it lands pixel for pixel.
+    const QRectF d = toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(logical_)));
+    const auto first = [](double edge) { return std::floor(edge + 0.5); };
+    // Back from device pixels to the painter's own coordinates.
+    const QPointF at((first(d.left()) - toDevice.dx()) / toDevice.m11(),
+                     (first(d.top()) - toDevice.dy()) / toDevice.m22());
+    p.drawImage(at, image_);
+  }
+  if (image_.isNull() || !onDensityChange_ || densityChangePending_) return;
+  if (qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) return;
+  // The window has moved to a screen of another density (or its scale changed): ask for a new
+  // picture once the running paint, and any effect around it, is over.
+  densityChangePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    densityChangePending_ = false;
+    if (onDensityChange_) onDensityChange_();
+  });
 }
 
 PixelView ViewWipeSurface::ViewOf(QImage& image) {
@@ -41,7 +77,16 @@ PixelView ViewWipeSurface::ViewOf(QImage& image) {
 ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
     : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view),
       pacer_(kWipeDelayUnit, [this] { view_.present(); }) {
-  Rebind(ViewOf(source_), ViewOf(view_.image_));
+  if (!source_.isNull() && view_.image_.size() != source_.size()) {
+    QImage old = view_.image_.isNull() ? QImage(source_.size(), WipeView::kWipeFormat)
+                                       : view_.image_.scaled(source_.size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+    if (view_.image_.isNull()) old.fill(Qt::transparent);
+    old.setDevicePixelRatio(source_.devicePixelRatio());
+    view_.setImage(old);
+  }
+  const QSize logical = LogicalSizeOf(source_);
+  Rebind(ViewOf(source_), ViewOf(view_.image_), {logical.width(), logical.height()});
 }
 
 void ViewWipeSurface::BeginEffect(double unitScale) {

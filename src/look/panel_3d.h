@@ -20,6 +20,9 @@ class Panel3D : public QFrame {
   int bevelWidth() const { return bevelWidth_; }
   void setBevelWidth(int width);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void Restyle();
 

@@ -5,6 +5,7 @@
 
 #include "core/table_state.h"
 #include "options/settings.h"
+#include "options/strategy_settings.h"
 #include "sound/event_sounds.h"
 #include "sound/speech_menu.h"
 
@@ -16,6 +17,7 @@ struct OptionsModel : PresentationOptions {
   GameOptions game;
   SoundSwitches sound;  // None's tick and the event-sound switches
   ReadingMenu reading;  // the card-reading items and the stored reading choice ("Option")
+  StrategySwitches strategy;  // the strategy advisor's items, kept in their own section
 
   // The game's view of the sound: None's tick and the reading ticks, and the switches' copy of
   // the reading choice. Called after each change of `sound` or `reading`.

@@ -217,7 +217,15 @@ bool AudioEngine::Resting() const {
 
 bool AudioEngine::HasDevice() const {
   std::unique_lock lock(state_mutex_);
-  state_changed_.wait_for(lock, kOpenWait, [this] { return state_ != DeviceState::kOpening; });
+  state_changed_.wait_until(lock, opening_since_ + kOpenWait,
+                            [this] { return state_ != DeviceState::kOpening; });
+  return state_ == DeviceState::kOpen;
+}
+
+std::optional<bool> AudioEngine::DeviceIfKnown() const {
+  std::lock_guard lock(state_mutex_);
+  if (state_ == DeviceState::kOpening && std::chrono::steady_clock::now() < opening_since_ + kOpenWait)
+    return std::nullopt;
   return state_ == DeviceState::kOpen;
 }
 

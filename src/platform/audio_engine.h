@@ -2,10 +2,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +41,9 @@ class AudioEngine {
   // An output device is open (WaveOutGetNumDevs() == 1). The first call may wait, briefly and
   // boundedly, for the open attempt to finish.
   bool HasDevice() const;
+  // What HasDevice would answer, without waiting: nothing while the open attempt is still
+  // under way (and HasDevice would still wait for it).
+  std::optional<bool> DeviceIfKnown() const;
 
   // Mixed from now on (thread-safe). A voice that has finished stays silent until removed.
   // Adding a voice wakes the engine.
@@ -92,6 +97,7 @@ class AudioEngine {
   mutable std::mutex state_mutex_;
   mutable std::condition_variable state_changed_;
   DeviceState state_ = DeviceState::kOpening;
+  std::chrono::steady_clock::time_point opening_since_ = std::chrono::steady_clock::now();
   uint32_t device_ = 0;
   int buffer_frames_ = 0;
   std::atomic<bool> stopping_{false};

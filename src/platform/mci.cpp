@@ -17,6 +17,10 @@ class SystemCalls : public Multimedia {
   SystemCalls() : midi_(EngineMixer(), FindSoundFont()), wave_(EngineMixer()) {}
   uint32_t mciSendString(const std::string& command) override { return midi_.SendString(command); }
   bool MidiPlaying() override { return midi_.Playing(); }
+  bool MidiSounding() override { return midi_.Sounding(); }
+  void KeepMidiReady(bool keep) override { midi_.KeepReady(keep); }
+  bool MidiLoaded() override { return midi_.Loaded(); }
+  bool WaitMidiReady(std::chrono::milliseconds limit) { return midi_.WaitReady(limit); }
   bool sndPlaySound(const std::string& path, unsigned flags) override {
     return wave_.Play(path, flags);
   }
@@ -28,15 +32,19 @@ class SystemCalls : public Multimedia {
   WavePlayer wave_;
 };
 
-}  // namespace
-
-Multimedia& SystemMultimedia() {
+SystemCalls& Calls() {
   // Never destroyed: the mixer's thread may still be rendering the voices at exit.
   static SystemCalls* calls = new SystemCalls;
   return *calls;
 }
 
-void StartMidiLoading() { SystemMultimedia(); }
+}  // namespace
+
+Multimedia& SystemMultimedia() { return Calls(); }
+
+bool WaitUntilMidiLoaded(std::chrono::milliseconds limit) { return Calls().WaitMidiReady(limit); }
+
+void KeepMidiReady(bool keep) { SystemMultimedia().KeepMidiReady(keep); }
 
 std::string FindSoundFile(const std::string& path) {
   if (path.empty() || path.find('/') != std::string::npos) return path;

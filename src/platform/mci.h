@@ -1,6 +1,7 @@
 // The multimedia calls the game makes: MCI command strings, sndPlaySound and the device counts.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,14 @@ class Multimedia {
   virtual uint32_t mciSendString(const std::string& command) = 0;
   // True while the MIDI port plays a file.
   virtual bool MidiPlaying() = 0;
+  // True while the MIDI port plays a file or the file's last notes still ring out.
+  virtual bool MidiSounding() { return MidiPlaying(); }
+  // Whether a MIDI sound may be needed from now on (MIDI event sounds switched on, the play
+  // list or a test opened): what MIDI playing needs loads in the background and stays, or is
+  // given back once nothing sounds. A file played when none is expected is still heard.
+  virtual void KeepMidiReady(bool keep) { (void)keep; }
+  // What MIDI playing needs is loaded now (for measurements and tests).
+  virtual bool MidiLoaded() { return true; }
   // Plays a WAV file; a file that cannot be played gives a short default sound and false.
   virtual bool sndPlaySound(const std::string& path, unsigned flags) = 0;
   virtual int MidiOutGetNumDevs() = 0;
@@ -37,9 +46,12 @@ class Multimedia {
 // The calls over the program's audio engine and FluidSynth.
 Multimedia& SystemMultimedia();
 
-// Starts loading the SoundFont in the background; call early at start-up so that the first
-// MIDI file does not wait for it. Later calls do nothing.
-void StartMidiLoading();
+// SystemMultimedia().KeepMidiReady(keep): the SoundFont loads in the background and stays, or
+// is given back once no MIDI file sounds.
+void KeepMidiReady(bool keep);
+// Starts loading and waits at most `limit` for SystemMultimedia()'s SoundFont; true once it has
+// loaded. For offline renderings, which must not render a file's time away before it begins.
+bool WaitUntilMidiLoaded(std::chrono::milliseconds limit);
 
 // The file a sound call opens for `path`: a bare file name is looked for in the program folder
 // (and the folders of the shipped sounds), then in the current folder; anything else, or a

@@ -10,9 +10,6 @@
 namespace tarvolin {
 namespace {
 
-// Long enough for a large SoundFont on a slow disk; the load began at start-up.
-constexpr std::chrono::seconds kSoundFontWait{15};
-
 bool VerbIs(const std::string& command, const std::string& verb) {
   if (command.size() < verb.size() + 1 || command[verb.size()] != ' ') return false;
   return std::equal(verb.begin(), verb.end(), command.begin(), [](char a, char b) {
@@ -24,7 +21,11 @@ bool VerbIs(const std::string& command, const std::string& verb) {
 }  // namespace
 
 MidiPort::MidiPort(MciMixer& mixer, std::string soundfont)
-    : mixer_(mixer), voice_(std::make_shared<MidiVoice>(std::move(soundfont))) {}
+    : mixer_(mixer), voice_(std::make_shared<MidiVoice>(std::move(soundfont))) {
+  // A file that waited for the SoundFont starts on the loading thread: the mixer may be resting.
+  voice_->SetOnStarted([&mixer] { mixer.Wake(); });
+  voice_->SetKeepLoaded(false);
+}
 
 MidiPort::~MidiPort() {
   voice_->Stop();
@@ -32,7 +33,7 @@ MidiPort::~MidiPort() {
 }
 
 bool MidiPort::Ready() {
-  if (!mixer_.HasDevice() || !voice_->WaitLoaded(kSoundFontWait)) return false;
+  if (!mixer_.HasDevice() || voice_->Failed()) return false;
   if (!in_mixer_) {
     mixer_.AddVoice(voice_);
     in_mixer_ = true;
@@ -42,7 +43,21 @@ bool MidiPort::Ready() {
 
 int MidiPort::NumDevs() {
   std::lock_guard lock(mutex_);
-  return Ready() ? 1 : 0;
+  return mixer_.HasDevice() && !voice_->Failed() ? 1 : 0;
+}
+
+void MidiPort::KeepReady(bool keep) {
+  voice_->SetKeepLoaded(keep);
+  if (keep && mixer_.HasDevice()) voice_->Load();
+}
+
+bool MidiPort::Loaded() { return voice_->Loaded(); }
+
+bool MidiPort::WaitReady(std::chrono::milliseconds limit) { return voice_->WaitLoaded(limit); }
+
+bool MidiPort::Sounding() {
+  std::lock_guard lock(mutex_);
+  return (!playing_path_.empty() && voice_->Playing()) || (in_mixer_ && !voice_->Silent());
 }
 
 bool MidiPort::Playing() {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,22 +16,36 @@
 
 namespace tarvolin {
 
+// The SoundFont is large (the richer General MIDI set holds 148 MB of samples), so it is loaded
+// only once a MIDI sound may be needed, on a thread of its own: neither start-up nor the game
+// waits for it.
 class MidiVoice : public AudioVoice {
  public:
-  // Starts loading `soundfont` on a thread of its own, so that start-up does not wait for it.
   explicit MidiVoice(std::string soundfont);
   ~MidiVoice() override;
   MidiVoice(const MidiVoice&) = delete;
   MidiVoice& operator=(const MidiVoice&) = delete;
 
-  // Waits at most `limit` for the SoundFont; true when it has loaded.
+  // Starts loading the SoundFont in the background; nothing while it is loaded or loading.
+  void Load();
+  // Kept (the default), the SoundFont stays loaded once it has been. Not kept, it is given back
+  // as soon as no file plays and nothing rings (it is loaded again when next needed).
+  void SetKeepLoaded(bool keep);
+  // The SoundFont is loaded now (for tests).
+  bool Loaded();
+  // Loads, then waits at most `limit` for the SoundFont; true when it has loaded.
   bool WaitLoaded(std::chrono::milliseconds limit);
+  // The SoundFont is known not to load (there is none, or it failed).
+  bool Failed();
 
-  // Plays a Standard MIDI File (its bytes) from the beginning, ending what played before.
-  // False when the SoundFont has not loaded or the synthesiser refuses the file.
+  // Plays a Standard MIDI File (its bytes) from the beginning, ending what played before. Until
+  // the SoundFont has loaded the file waits and starts the moment it has (`on_started` is then
+  // called, on the loading thread). False when the SoundFont failed or the synthesiser refuses
+  // the file.
   bool Start(std::string_view smf);
+  void SetOnStarted(std::function<void()> on_started);
   void Stop();
-  // True while the file's events are still being played.
+  // True while the file's events are still being played (or the file waits for the SoundFont).
   bool Playing();
 
   // Renders the synthesiser; the file advances only as it is rendered.
@@ -40,15 +56,26 @@ class MidiVoice : public AudioVoice {
 
  private:
   struct Fluid;
-  void Load(std::string soundfont);
+  void LoadNow();
+  bool PlayingLocked();
+  void FreeLocked();
+  bool StartLocked(std::string_view smf);
   void DropPlayerLocked();
 
-  std::mutex mutex_;  // guards fluid_; the mixer only tries it, so it never waits on a load
+  const std::string soundfont_;
+  std::mutex mutex_;  // guards everything below; the mixer only tries it, never waits on a load
   std::condition_variable loaded_cv_;
+  std::condition_variable idle_cv_;  // the loading thread waits on it to give the font back
+  bool keep_loaded_ = true;
+  bool stopping_ = false;
+  bool load_started_ = false;
   bool load_done_ = false;
   Fluid* fluid_ = nullptr;
+  std::string pending_;  // a file said before the SoundFont had loaded
+  std::function<void()> on_started_;
   std::vector<float> scratch_;
   std::atomic<bool> silent_{true};
+  int64_t inaudible_frames_ = 0;  // since the file's end; the mixer's thread only
   std::thread loader_;
 };
 

@@ -10,8 +10,12 @@
 namespace tarvolin {
 namespace {
 
-// Staccato sounds for this share of a tone and rests for the rest.
-constexpr double kStaccatoShare = 0.75;
+// The share of a tone that sounds in each articulation mode; it rests for the rest. Normal
+// parts every note from the next by a short rest, legato holds it whole, staccato clips it.
+constexpr double kSoundingShare[] = {7.0 / 8.0, 1.0, 3.0 / 4.0};
+// A rest shorter than this is swallowed by the speaker's soft edges: it cannot part two notes,
+// only roughen them (the jackpot sweep's tones last 4 to 10 ms), so such a tone sounds whole.
+constexpr double kShortestRestMs = 1.5;
 // A wait gives up this long after the queue should have played (a stalled device, or an
 // offline rendering that nobody drives), so that the game never hangs on the speaker.
 constexpr auto kWaitGrace = std::chrono::milliseconds(500);
@@ -80,21 +84,19 @@ int SpeakerSoundDriver::SetVoiceAccent(int voice, int16_t tempo, int16_t volume,
 }
 
 int SpeakerSoundDriver::Queue(double hz, double milliseconds) {
-  const int tones = mode_ == 2 ? 2 : 1;
   const int64_t queued = static_cast<int64_t>(voice_->QueuedTones());
-  if ((queued + tones) * kBytesPerTone > queue_bytes_) return kSoundQueueFull;
+  if ((queued + 1) * kBytesPerTone > queue_bytes_) return kSoundQueueFull;
   // The transposition moves every audible tone; rests stay rests.
   if (hz > 0 && hz <= SpeakerVoice::kHighestAudibleHz && pitch_ != 0)
     hz *= std::pow(2.0, pitch_ / 12.0);
   const double frames = milliseconds * kMixRate / 1000.0;
   const float volume = static_cast<float>(volume_) / 255.0f;
-  if (mode_ == 2) {
-    const auto sounding = static_cast<int64_t>(std::llround(frames * kStaccatoShare));
-    voice_->Enqueue({hz, sounding, volume});
-    voice_->Enqueue({0, static_cast<int64_t>(std::llround(frames)) - sounding, 0});
-  } else {
-    voice_->Enqueue({hz, static_cast<int64_t>(std::llround(frames)), volume});
+  const auto length = static_cast<int64_t>(std::llround(frames));
+  auto sounding = static_cast<int64_t>(std::llround(frames * kSoundingShare[mode_]));
+  if (static_cast<double>(length - sounding) < kShortestRestMs * kMixRate / 1000.0) {
+    sounding = length;
   }
+  voice_->Enqueue({hz, length, volume, length - sounding});
   // A started queue plays what is added to it at once (the jackpot sweep queues tone by tone).
   if (started_) engine_.Wake();
   return kSoundOk;

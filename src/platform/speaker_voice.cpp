@@ -33,7 +33,7 @@ void SpeakerVoice::MixInto(float* out, int frames) {
     float square = 0;
     if (current_) {
       const double hz = current_->frequency_hz;
-      if (Audible(hz)) {
+      if (Audible(hz) && current_left_ > current_->rest_frames) {
         target = kPeakLevel * current_->volume;
         square = phase_ < 0.5 ? 1.0f : -1.0f;
         phase_ += hz / kMixRate;

@@ -13,10 +13,13 @@
 namespace tarvolin {
 
 // One queued tone. A frequency of 0 (or one above hearing) is a rest of the same length.
+// The last `rest_frames` of a tone are silent: that is how its articulation parts it from the
+// next one, so that repeated notes of one pitch are heard as separate notes.
 struct SpeakerTone {
   double frequency_hz = 0;
   int64_t frames = 0;
   float volume = 1.0f;  // 0..1
+  int64_t rest_frames = 0;
 };
 
 // Plays as a speaker would: a square wave whose edges are softened by a gentle low-pass, with

@@ -1,6 +1,7 @@
 // The speech engine the game speaks through, its voice settings, and finding one on this machine.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvolin {
@@ -18,8 +19,8 @@ struct SpeechSettings {
   friend bool operator==(const SpeechSettings&, const SpeechSettings&) = default;
 };
 
-// A text-to-speech engine. Saying returns at once; the engine speaks on its own, and a new text
-// replaces the one being spoken. Calls before a session is open, or after it ended, do nothing.
+// A text-to-speech engine. Saying returns at once; the engine speaks on its own, each text whole
+// and in the order said. Calls before a session is open, or after it ended, do nothing.
 class SpeechEngine {
  public:
   virtual ~SpeechEngine() = default;
@@ -28,6 +29,11 @@ class SpeechEngine {
   // Each 0..9; values outside are taken as the nearest end.
   virtual void FBAdjustSettings(int pitch, int speed, int volume) = 0;
   virtual void FBSay(const std::string& text) = 0;
+  // A card's name, said as the card turns face up. When speech falls a few seconds behind (a
+  // slow voice and a quick deal), the oldest card names not yet begun give way, so that the
+  // hand's name and the result are not kept waiting. An engine that never falls behind says
+  // it as any other text.
+  virtual void FBSayCardName(const std::string& text) { FBSay(text); }
   virtual void FBEndSession() = 0;
 };
 
@@ -35,5 +41,11 @@ class SpeechEngine {
 // environment variable TARVOLIN_NO_SPEECH set to anything but "" or "0" forces 0, so the
 // program can be tried as on a machine without an engine. The answer is worked out once.
 int FindSpeechEngine();
+
+// FindSpeechEngine on a thread of its own, once: setting the engine up may wait on a sound
+// server that does not answer (the library opens an audio connection of its own, unused here).
+void StartFindingSpeechEngine();
+// FindSpeechEngine's answer once it is known, without waiting.
+std::optional<int> SpeechEngineIfKnown();
 
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,38 +13,26 @@
 
 namespace tarvolin {
 
-// One text on its way from espeak-ng into the voice.
+// One text on its way from espeak-ng into its samples.
 struct EspeakSynthesis {
-  EspeakSpeech* owner = nullptr;
-  uint64_t generation = 0;
   int input_rate = 0;
   // Linear resampling to the mixer's rate, carried across the library's buffers.
   float previous = 0.0f;
   double phase = 0.0;
-  std::vector<float> scratch;
-  bool abandoned = false;
+  std::vector<float> mono;
 
-  // The synthesis callback's work; a non-zero result asks espeak-ng to stop this text.
+  // The synthesis callback's work; a non-zero result would ask espeak-ng to stop this text.
   int Take(const short* samples, int count) {
-    if (abandoned || owner->Superseded(generation)) {
-      abandoned = true;
-      return 1;
-    }
     if (samples == nullptr || count <= 0) return 0;
     const double step = static_cast<double>(input_rate) / kMixRate;
-    scratch.clear();
     for (int i = 0; i < count; ++i) {
       const float x = samples[i] / 32768.0f;
       while (phase < 1.0) {
-        scratch.push_back(previous + (x - previous) * static_cast<float>(phase));
+        mono.push_back(previous + (x - previous) * static_cast<float>(phase));
         phase += step;
       }
       phase -= 1.0;
       previous = x;
-    }
-    if (!owner->Queue(scratch.data(), static_cast<int>(scratch.size()), generation)) {
-      abandoned = true;
-      return 1;
     }
     return 0;
   }
@@ -58,6 +47,7 @@ struct EspeakLibrary {
   bool tried = false;
   int sample_rate = 0;  // 0 when the library or its English voice could not be set up
   EspeakSynthesis* active = nullptr;
+  std::atomic<int> found_kind{-1};  // FindSpeechEngine's answer, -1 until it is known
 };
 
 EspeakLibrary& Library() {
@@ -91,13 +81,49 @@ bool SpeechSwitchedOff() {
 
 int Clamp09(int v) { return std::clamp(v, 0, 9); }
 
+// The library pads every text with silence at both ends; queued texts keep only a short breath
+// of it, so that one follows the other at the pace of speech.
+constexpr float kSilenceLevel = 1.0f / 1024;
+constexpr size_t kBreathFrames = kMixRate * 40 / 1000;
+
+void TrimSilence(std::vector<float>& mono) {
+  auto loud = [](float s) { return std::fabs(s) > kSilenceLevel; };
+  const auto first = std::find_if(mono.begin(), mono.end(), loud);
+  if (first == mono.end()) {
+    mono.clear();
+    return;
+  }
+  const auto last = std::find_if(mono.rbegin(), mono.rend(), loud).base();
+  const size_t end =
+      std::min(mono.size(), static_cast<size_t>(last - mono.begin()) + kBreathFrames);
+  const size_t begin = static_cast<size_t>(std::max<std::ptrdiff_t>(
+      0, first - mono.begin() - static_cast<std::ptrdiff_t>(kBreathFrames)));
+  mono.erase(mono.begin() + static_cast<std::ptrdiff_t>(end), mono.end());
+  mono.erase(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(begin));
+}
+
 }  // namespace
 
 int FindSpeechEngine() {
   if (SpeechSwitchedOff()) return kNoSpeechEngine;
   EspeakLibrary& lib = Library();
   std::lock_guard lock(lib.mutex);
-  return EnsureInitialised(lib) > 0 ? kSpeechEngine16 : kNoSpeechEngine;
+  const int kind = EnsureInitialised(lib) > 0 ? kSpeechEngine16 : kNoSpeechEngine;
+  lib.found_kind = kind;
+  return kind;
+}
+
+void StartFindingSpeechEngine() {
+  static std::once_flag started;
+  // Detached: a search still waiting on a sound server must not hold the program's exit.
+  std::call_once(started, [] { std::thread([] { FindSpeechEngine(); }).detach(); });
+}
+
+std::optional<int> SpeechEngineIfKnown() {
+  if (SpeechSwitchedOff()) return kNoSpeechEngine;
+  const int kind = Library().found_kind.load();
+  if (kind < 0) return std::nullopt;
+  return kind;
 }
 
 EspeakParameters MapSpeechSettings(const SpeechSettings& s) {
@@ -140,12 +166,14 @@ void EspeakSpeech::FBAdjustSettings(int pitch, int speed, int volume) {
   settings_ = SpeechSettings{Clamp09(volume), Clamp09(speed), Clamp09(pitch)};
 }
 
-void EspeakSpeech::FBSay(const std::string& text) {
+void EspeakSpeech::FBSay(const std::string& text) { Say(text, false); }
+
+void EspeakSpeech::FBSayCardName(const std::string& text) { Say(text, true); }
+
+void EspeakSpeech::Say(const std::string& text, bool card_name) {
   std::lock_guard lock(mutex_);
   if (!open_) return;
-  pending_ = text;
-  has_pending_ = true;
-  generation_.fetch_add(1);
+  pending_.push_back({text, card_name});
   wake_.notify_all();
 }
 
@@ -163,70 +191,62 @@ void EspeakSpeech::FBEndSession() {
 
 bool EspeakSpeech::WaitUntilSynthesised(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  return idle_.wait_for(lock, timeout, [&] { return !has_pending_ && !busy_; });
-}
-
-bool EspeakSpeech::Superseded(uint64_t generation) const {
-  return generation_.load() != generation;
+  return idle_.wait_for(lock, timeout, [&] { return pending_.empty() && !busy_; });
 }
 
 void EspeakSpeech::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || has_pending_; });
-    if (!has_pending_) break;  // stopping with nothing left to say
-    std::string text = std::move(pending_);
-    has_pending_ = false;
+    wake_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+    if (pending_.empty()) break;  // stopping with nothing left to say
+    Said said = std::move(pending_.front());
+    pending_.pop_front();
+    // A card turned face up before the window closed is no longer worth saying.
+    if (stopping_ && said.card_name) continue;
     busy_ = true;
-    const uint64_t generation = generation_.load();
     const SpeechSettings settings = settings_;
     lock.unlock();
-    voice_->DiscardQueued();
-    Synthesise(text, settings, generation);
+    Queue(Synthesise(said.text, settings), said.card_name);
     lock.lock();
     busy_ = false;
     idle_.notify_all();
-    if (stopping_ && !has_pending_) break;
   }
   busy_ = false;
-  has_pending_ = false;
+  pending_.clear();
   idle_.notify_all();
 }
 
-void EspeakSpeech::Synthesise(const std::string& text, const SpeechSettings& settings,
-                              uint64_t generation) {
+std::vector<float> EspeakSpeech::Synthesise(const std::string& text,
+                                            const SpeechSettings& settings) {
   EspeakLibrary& lib = Library();
   std::lock_guard lock(lib.mutex);
   const int rate = EnsureInitialised(lib);
-  if (rate <= 0) return;
+  if (rate <= 0) return {};
   const EspeakParameters p = MapSpeechSettings(settings);
   espeak_SetParameter(espeakRATE, p.rate, 0);
   espeak_SetParameter(espeakPITCH, p.pitch, 0);
   espeak_SetParameter(espeakVOLUME, p.volume, 0);
   const std::string spoken = SpeakableText(text);
   EspeakSynthesis synthesis;
-  synthesis.owner = this;
-  synthesis.generation = generation;
   synthesis.input_rate = rate;
   lib.active = &synthesis;
   espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                nullptr);
   lib.active = nullptr;
+  TrimSilence(synthesis.mono);
+  return std::move(synthesis.mono);
 }
 
-bool EspeakSpeech::Queue(const float* mono, int frames, uint64_t generation) {
-  while (frames > 0) {
-    if (Superseded(generation)) return false;
-    const int n = voice_->Push(mono, frames);
-    // The text may take longer to synthesise than the engine waits before resting.
-    if (n > 0 && output_ == Output::kAudioEngine) AudioEngine::Instance().Wake();
-    mono += n;
-    frames -= n;
+void EspeakSpeech::Queue(std::vector<float> mono, bool card_name) {
+  if (mono.empty()) return;
+  // The voice takes the samples only when the text fits; until then they stay here.
+  while (!voice_->Queue(std::move(mono), card_name)) {
     // Ending the session must not wait on a mixer that never plays (no output device).
-    if (frames > 0 && ending_.load()) return false;
-    if (frames > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (ending_.load()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return true;
+  voice_->DropOldestDroppable(kSpeechBacklogFrames);
+  if (output_ == Output::kAudioEngine) AudioEngine::Instance().Wake();
 }
 
 }  // namespace tarvolin

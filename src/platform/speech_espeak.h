@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,10 +27,14 @@ EspeakParameters MapSpeechSettings(const SpeechSettings& settings);
 
 // FBSay hands the text to a worker thread, which synthesises it with espeak-ng and queues the
 // samples in Voice(); the audio engine's mixer plays them from there with every other sound
-// (and captures them with it). A text said while another is being spoken cuts that one off.
+// (and captures them with it). Texts are spoken whole, one after another; card names beyond
+// kSpeechBacklogFrames of waiting speech give way, the oldest first.
 class EspeakSpeech final : public SpeechEngine {
  public:
   enum class Output { kAudioEngine, kVoiceOnly };
+  // How far speech may fall behind before card names are dropped: at the slowest speed a
+  // card takes about two seconds to say, at the default speed half a second.
+  static constexpr int64_t kSpeechBacklogFrames = 4 * kMixRate;
   // The voice holds up to `voice_capacity_frames` of speech not yet played. With kAudioEngine
   // the first session adds it to AudioEngine::Instance() and destruction removes it; with
   // kVoiceOnly the owner pulls from Voice() itself.
@@ -44,8 +49,10 @@ class EspeakSpeech final : public SpeechEngine {
   void FBOpenSession(int kind) override;
   void FBAdjustSettings(int pitch, int speed, int volume) override;
   void FBSay(const std::string& text) override;
-  // Lets the text being spoken finish its synthesis (what is queued keeps playing), then stops
-  // the worker. Later texts are ignored until the next FBOpenSession.
+  void FBSayCardName(const std::string& text) override;
+  // Synthesises the texts still waiting (card names are left unsaid) and queues what fits
+  // without waiting for the mixer, then stops the worker; what is queued keeps playing.
+  // Later texts are ignored until the next FBOpenSession.
   void FBEndSession() override;
 
   // True once every text said so far has been synthesised into the voice; false on timeout.
@@ -53,12 +60,16 @@ class EspeakSpeech final : public SpeechEngine {
 
  private:
   friend struct EspeakSynthesis;
+  struct Said {
+    std::string text;
+    bool card_name = false;
+  };
   void Run();
-  void Synthesise(const std::string& text, const SpeechSettings& settings, uint64_t generation);
-  // Queues resampled speech, waiting for room while the mixer catches up; false when the text
-  // was replaced or the session ended meanwhile.
-  bool Queue(const float* mono, int frames, uint64_t generation);
-  bool Superseded(uint64_t generation) const;
+  std::vector<float> Synthesise(const std::string& text, const SpeechSettings& settings);
+  // Queues one text's speech, waiting for room while the mixer catches up (not once the
+  // session is ending), then lets the oldest card names give way to a backlog.
+  void Queue(std::vector<float> mono, bool card_name);
+  void Say(const std::string& text, bool card_name);
 
   std::shared_ptr<SpeechVoice> voice_;
   const Output output_;
@@ -69,11 +80,9 @@ class EspeakSpeech final : public SpeechEngine {
   std::thread worker_;
   bool open_ = false;
   bool stopping_ = false;
-  bool has_pending_ = false;
   bool busy_ = false;
-  std::string pending_;
+  std::deque<Said> pending_;
   SpeechSettings settings_;
-  std::atomic<uint64_t> generation_{0};
   std::atomic<bool> ending_{false};
 };
 

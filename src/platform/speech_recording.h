@@ -19,11 +19,17 @@ class RecordingSpeech final : public SpeechEngine {
     calls.push_back("say " + text);
     said.push_back(text);
   }
+  void FBSayCardName(const std::string& text) override {
+    FBSay(text);
+    card_names.push_back(text);
+  }
   void FBEndSession() override { calls.push_back("end"); }
 
   // Every call in order ("open 16", "adjust 3 9 5", "say Joker", "end"), and the texts alone.
   std::vector<std::string> calls;
   std::vector<std::string> said;
+  // The texts said as card names (they are in `said` too).
+  std::vector<std::string> card_names;
 };
 
 }  // namespace tarvolin

@@ -4,47 +4,62 @@
 
 namespace tarvolin {
 
-SpeechVoice::SpeechVoice(int capacity_frames)
-    : ring_(static_cast<size_t>(std::max(capacity_frames, 1))) {}
+SpeechVoice::SpeechVoice(int capacity_frames) : capacity_(std::max(capacity_frames, 1)) {}
 
 void SpeechVoice::MixInto(float* out, int frames) {
-  uint64_t r = read_.load(std::memory_order_relaxed);
-  const uint64_t skip_to = discard_before_.load(std::memory_order_acquire);
-  if (skip_to > r) r = skip_to;
-  const uint64_t w = written_.load(std::memory_order_acquire);
-  const uint64_t n = std::min<uint64_t>(w - r, frames > 0 ? static_cast<uint64_t>(frames) : 0);
-  const size_t size = ring_.size();
-  for (uint64_t i = 0; i < n; ++i) {
-    const float s = ring_[(r + i) % size];
-    out[2 * i] += s;
-    out[2 * i + 1] += s;
+  std::lock_guard lock(mutex_);
+  int64_t mixed = 0;
+  while (frames > 0 && played_texts_ < texts_.size()) {
+    Text& text = texts_[played_texts_];
+    const size_t n = std::min(text.mono.size() - text.played, static_cast<size_t>(frames));
+    for (size_t i = 0; i < n; ++i) {
+      const float s = text.mono[text.played + i];
+      out[2 * i] += s;
+      out[2 * i + 1] += s;
+    }
+    text.played += n;
+    out += 2 * n;
+    frames -= static_cast<int>(n);
+    mixed += static_cast<int64_t>(n);
+    if (text.played == text.mono.size()) ++played_texts_;
   }
-  read_.store(r + n, std::memory_order_release);
+  queued_.fetch_sub(mixed);
 }
 
-int SpeechVoice::Push(const float* mono, int frames) {
-  if (frames <= 0) return 0;
-  const uint64_t w = written_.load(std::memory_order_relaxed);
-  // The mixer may not have skipped past a discard yet; until it has, those slots still count as
-  // taken, which only makes the free space look smaller than it is.
-  const uint64_t r = read_.load(std::memory_order_acquire);
-  const size_t size = ring_.size();
-  const uint64_t free = size - (w - r);
-  const uint64_t n = std::min<uint64_t>(free, static_cast<uint64_t>(frames));
-  for (uint64_t i = 0; i < n; ++i) ring_[(w + i) % size] = mono[i];
-  written_.store(w + n, std::memory_order_release);
-  return static_cast<int>(n);
+void SpeechVoice::ForgetPlayedLocked() {
+  texts_.erase(texts_.begin(), texts_.begin() + static_cast<std::ptrdiff_t>(played_texts_));
+  played_texts_ = 0;
 }
 
-void SpeechVoice::DiscardQueued() {
-  discard_before_.store(written_.load(std::memory_order_relaxed), std::memory_order_release);
+bool SpeechVoice::Queue(std::vector<float>&& mono, bool droppable) {
+  if (mono.empty()) return true;
+  std::lock_guard lock(mutex_);
+  ForgetPlayedLocked();
+  const auto frames = static_cast<int64_t>(mono.size());
+  if (!texts_.empty() && queued_.load() + frames > capacity_) return false;
+  texts_.push_back({std::move(mono), 0, droppable});
+  queued_.fetch_add(frames);
+  return true;
 }
 
-int64_t SpeechVoice::QueuedFrames() const {
-  const uint64_t w = written_.load(std::memory_order_acquire);
-  const uint64_t r = std::max(read_.load(std::memory_order_acquire),
-                              discard_before_.load(std::memory_order_acquire));
-  return w > r ? static_cast<int64_t>(w - r) : 0;
+int SpeechVoice::DropOldestDroppable(int64_t frames) {
+  std::lock_guard lock(mutex_);
+  ForgetPlayedLocked();
+  int dropped = 0;
+  while (queued_.load() > frames) {
+    const auto oldest = std::find_if(texts_.begin(), texts_.end(),
+                                     [](const Text& t) { return t.droppable && t.played == 0; });
+    if (oldest == texts_.end()) break;
+    queued_.fetch_sub(static_cast<int64_t>(oldest->mono.size()));
+    texts_.erase(oldest);
+    ++dropped;
+  }
+  return dropped;
+}
+
+size_t SpeechVoice::QueuedTexts() const {
+  std::lock_guard lock(mutex_);
+  return texts_.size() - played_texts_;
 }
 
 }  // namespace tarvolin

@@ -44,7 +44,7 @@ void PlayPhrase(const CardReaderPorts& ports, const char* file, unsigned flags) 
 }
 
 void Say(const CardReaderPorts& ports, const std::string& text) {
-  if (ports.speech != nullptr) ports.speech->FBSay(text);
+  if (ports.speech != nullptr) ports.speech->FBSayCardName(text);
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ void EventSounds::PlayGameExit(const SoundSwitches& switches) {
     PlayMidiFile(ReadIniString(kEvents, "Game Exit", ini_));
     if (InstantWaits()) return;
     const auto limit = std::chrono::steady_clock::now() + kExitMidiWait;
-    while (media_.MidiPlaying() && std::chrono::steady_clock::now() < limit) {
+    // The last chord rings on after the file's end: the program ends after its release.
+    while (media_.MidiSounding() && std::chrono::steady_clock::now() < limit) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   } else if (switches.pc_sounds_enabled) {

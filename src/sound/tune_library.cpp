@@ -113,7 +113,7 @@ const Tune kTunes[] = {
     {"48   Midnight",
      "t70o4u45l8a>ce<ba2p4o3l4cp8cp8cp8cp8cp8cp8cp8cp8cp8cp8cp8c2"},
     {"49   Sweetheart",
-     "t96o4u16l4mng4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.g4f4e4d2.c2.p4o5mlv200g4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.g4f4e4d2.c2.p4o4msv255g4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<ab>cd2.gfed2.c2.p4mnl8o5c<gec<g>cegb>c2."},
+     "t96o4u16l4m0g4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.g4f4e4d2.c2.p4o5m1v200g4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.g4f4e4d2.c2.p4o4m2v255g4a4b4>c2.<a4b4>c4d2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<a4b4>c4d2.e4f#4g4a2.g2.p4g4f4e4d2.f4e4d4c2.e4d4c4<a2b4>c2.p4<g4a4b4>c2.<ab>cd2.gfed2.c2.p4m0l8o5c<gec<g>cegb>c2."},
     {"50   Deep in the Heart of Texas",
      "t150o3u30l8cp16g16cp16g16ep16>c16<ep16>c16d4<g4>c2"},
     {"51   God Rest Ye Merry Men",

@@ -1,9 +1,12 @@
 // tarvolin-tool analyse and paytable: the evaluator and the payout tables from the command line.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/games.h"
@@ -14,31 +17,38 @@
 namespace tarvolin::tool {
 namespace {
 
-// A card as its code (1..54), as rank and suit ("AS", "10H", "TD", "KC"), or "JK1"/"JK2".
-std::optional<CardCode> ParseCard(const std::string& text) {
+// A card as its code (1..54), as rank and suit ("AS", "10H", "TD", "KC"), or "JK1"/"JK2"; letters in
+// either case, codes with at most two digits ("07" is 7).
+std::optional<CardCode> ParseCard(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  if (std::isdigit(static_cast<unsigned char>(text[0])) && text.find_first_not_of("0123456789") == std::string::npos) {
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (std::all_of(text.begin(), text.end(), is_digit)) {
     if (text.size() > 2) return std::nullopt;
-    int code = std::stoi(text);
+    int code = 0;
+    for (char c : text) code = 10 * code + (c - '0');
     if (code < 1 || code > 54) return std::nullopt;
     return static_cast<CardCode>(code);
   }
-  std::string t;
-  for (char c : text) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (t == "JK1") return kJoker1;
-  if (t == "JK2") return kJoker2;
-  const std::string rank_text = t.substr(0, t.size() - 1);
-  const char suit_char = t.back();
-  static const std::string kSuits = "SDCH";
-  const size_t suit = kSuits.find(suit_char);
-  if (suit == std::string::npos) return std::nullopt;
-  static const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  for (int r = 0; r < 13; ++r) {
-    if (rank_text == kRanks[r] || (r == 9 && rank_text == "T")) {
-      return MakeCard(r + 1, static_cast<int>(suit));
-    }
+  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  if (text.size() == 3 && upper(text[0]) == 'J' && upper(text[1]) == 'K') {
+    if (text[2] == '1') return kJoker1;
+    if (text[2] == '2') return kJoker2;
   }
-  return std::nullopt;
+  static constexpr std::string_view kSuits = "SDCH";
+  const size_t suit = kSuits.find(upper(text.back()));
+  if (suit == std::string_view::npos) return std::nullopt;
+  int rank = 0;
+  if (text.size() == 3 && text[0] == '1' && text[1] == '0') {
+    rank = 10;
+  } else if (text.size() == 2) {
+    static constexpr std::string_view kRanks = "A23456789TJQK";
+    const size_t r = kRanks.find(upper(text[0]));
+    if (r == std::string_view::npos) return std::nullopt;
+    rank = static_cast<int>(r) + 1;
+  } else {
+    return std::nullopt;
+  }
+  return MakeCard(rank, static_cast<int>(suit));
 }
 
 std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vector<std::string>* rest) {
@@ -57,32 +67,54 @@ std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vecto
 }
 
 // One result line: code, name, paying row and event, the win at bets 1 to 5.
-void PrintResult(GameId game, const FiveCards& cards, std::string* out) {
-  const HandRank code = AnalyseHand(cards, game);
+std::string ResultLine(GameId game, HandRank code) {
   char line[256];
   const auto paying = PayingRow(game, code);
   const PayoutTable& table = GetPayoutTable(game);
+  std::string out;
   int n = std::snprintf(line, sizeof line, "%d\t%.*s\t", code,
                         static_cast<int>(HandRankName(code).size()), HandRankName(code).data());
-  out->append(line, n);
+  out.append(line, n);
   if (paying) {
     n = std::snprintf(line, sizeof line, "row %d\t%.*s", paying->row,
                       static_cast<int>(paying->event.size()), paying->event.data());
-    out->append(line, n);
+    out.append(line, n);
     for (int bet = 1; bet <= 5; ++bet) {
       const int32_t win = (code == HAND_ROYAL_NATURAL && bet == 5)
                               ? kJackpotStart
                               : int32_t{table.row[paying->row].per_dollar} * bet;
       n = std::snprintf(line, sizeof line, "\t%d", win);
-      out->append(line, n);
+      out.append(line, n);
     }
   } else {
-    out->append("-\t-\t0\t0\t0\t0\t0");
+    out.append("-\t-\t0\t0\t0\t0\t0");
   }
-  out->push_back('\n');
+  out.push_back('\n');
+  return out;
 }
 
-bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::string* error) {
+// The result line of every hand-rank code of a game, made once: a line depends on the code alone.
+class ResultLines {
+ public:
+  explicit ResultLines(GameId game) : game_(game) {
+    for (int code = kLowest; code <= HAND_ROYAL_NATURAL; ++code) {
+      lines_[code - kLowest] = ResultLine(game, static_cast<HandRank>(code));
+    }
+  }
+  void Append(const FiveCards& cards, std::string* out) const {
+    const HandRank code = AnalyseHand(cards, game_);
+    if (code >= kLowest && code <= HAND_ROYAL_NATURAL) out->append(lines_[code - kLowest]);
+    else out->append(ResultLine(game_, code));
+  }
+
+ private:
+  static constexpr int kLowest = HAND_FOUR_DEUCES;
+  GameId game_;
+  std::array<std::string, HAND_ROYAL_NATURAL - kLowest + 1> lines_;
+};
+
+template <typename Word>
+bool ParseHand(const std::vector<Word>& words, FiveCards* cards, std::string* error) {
   if (words.size() != 5) {
     *error = "a hand needs 5 cards, got " + std::to_string(words.size());
     return false;
@@ -90,7 +122,7 @@ bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::str
   for (size_t i = 0; i < 5; ++i) {
     auto c = ParseCard(words[i]);
     if (!c) {
-      *error = "not a card: '" + words[i] + "'";
+      *error = "not a card: '" + std::string(words[i]) + "'";
       return false;
     }
     (*cards)[i] = *c;
@@ -98,10 +130,61 @@ bool ParseHand(const std::vector<std::string>& words, FiveCards* cards, std::str
   for (int i = 0; i < 5; ++i)
     for (int j = i + 1; j < 5; ++j)
       if ((*cards)[i] == (*cards)[j]) {
-        *error = "the same card twice: '" + words[j] + "'";
+        *error = "the same card twice: '" + std::string(words[j]) + "'";
         return false;
       }
   return true;
+}
+
+// Standard input in large blocks, handed out a line at a time (without its newline).
+class LineReader {
+ public:
+  explicit LineReader(FILE* in) : in_(in), buffer_(1 << 20) {}
+
+  bool Next(std::string_view* line) {
+    for (;;) {
+      const char* start = buffer_.data() + begin_;
+      const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+      if (newline) {
+        *line = std::string_view(start, newline - start);
+        begin_ += line->size() + 1;
+        return true;
+      }
+      if (eof_) {
+        if (begin_ == end_) return false;
+        *line = std::string_view(start, end_ - begin_);
+        begin_ = end_;
+        return true;
+      }
+      // Keep the unfinished line at the front and read more after it.
+      std::memmove(buffer_.data(), start, end_ - begin_);
+      end_ -= begin_;
+      begin_ = 0;
+      if (end_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+      const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
+      end_ += got;
+      if (got == 0) eof_ = true;
+    }
+  }
+
+ private:
+  FILE* in_;
+  std::vector<char> buffer_;
+  size_t begin_ = 0, end_ = 0;
+  bool eof_ = false;
+};
+
+// The words of a line, split at blanks, tabs, carriage returns and commas.
+void SplitWords(std::string_view line, std::vector<std::string_view>* words) {
+  words->clear();
+  size_t i = 0;
+  auto is_gap = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == ','; };
+  while (i < line.size()) {
+    while (i < line.size() && is_gap(line[i])) ++i;
+    const size_t start = i;
+    while (i < line.size() && !is_gap(line[i])) ++i;
+    if (i > start) words->push_back(line.substr(start, i - start));
+  }
 }
 
 int Analyse(const std::vector<std::string>& args) {
@@ -111,6 +194,7 @@ int Analyse(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tarvolin-tool analyse: the game must be 1..8\n");
     return 2;
   }
+  const ResultLines results(*game);
   std::string out, error;
   FiveCards cards;
   if (!cards_args.empty()) {
@@ -118,29 +202,28 @@ int Analyse(const std::vector<std::string>& args) {
       std::fprintf(stderr, "tarvolin-tool analyse: %s\n", error.c_str());
       return 2;
     }
-    PrintResult(*game, cards, &out);
+    results.Append(cards, &out);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
   }
   // One hand per line from standard input.
-  char buf[4096];
+  LineReader reader(stdin);
+  std::string_view line;
   long line_no = 0;
   int status = 0;
-  std::vector<std::string> words;
-  while (std::fgets(buf, sizeof buf, stdin)) {
+  std::vector<std::string_view> words;
+  out.reserve(1 << 20);
+  while (reader.Next(&line)) {
     ++line_no;
-    words.clear();
-    for (char* tok = std::strtok(buf, " \t\r\n,"); tok; tok = std::strtok(nullptr, " \t\r\n,")) {
-      words.emplace_back(tok);
-    }
+    SplitWords(line, &words);
     if (words.empty()) continue;
     if (!ParseHand(words, &cards, &error)) {
       std::fprintf(stderr, "tarvolin-tool analyse: line %ld: %s\n", line_no, error.c_str());
       status = 2;
       break;
     }
-    PrintResult(*game, cards, &out);
-    if (out.size() > (1 << 16)) {
+    results.Append(cards, &out);
+    if (out.size() > (1 << 20) - 256) {
       std::fwrite(out.data(), 1, out.size(), stdout);
       out.clear();
     }

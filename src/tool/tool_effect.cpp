@@ -52,6 +52,7 @@ QImage ToQImage(const PixelImage& img) {
 int RenderEffect(const std::vector<std::string>& args) {
   int effect = -1, width = kDesignCardSize.width(), height = kDesignCardSize.height();
   int sizeFactor = 1;
+  double ratio = 1.0;
   // The king of spades turning up over the default back, unless told otherwise.
   int card = 13, back = kDefaultCardBack;
   std::string frames;
@@ -75,6 +76,16 @@ int RenderEffect(const std::vector<std::string>& args) {
       back = ParseInt(value(), 1, kCardBackCount, "--back");
     } else if (a == "--size-factor") {
       sizeFactor = ParseInt(value(), 1, 5, "--size-factor");
+    } else if (a == "--ratio") {
+      const std::string v = value();
+      size_t used = 0;
+      try {
+        ratio = std::stod(v, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used == 0 || used != v.size() || !(ratio >= 1.0 && ratio <= 4.0))
+        throw std::runtime_error("--ratio must be a number from 1 to 4, not '" + v + "'");
     } else if (effect < 0 && !a.empty() && a[0] != '-') {
       effect = ParseInt(a, 0, 63, "the effect number");
     } else {
@@ -100,24 +111,31 @@ int RenderEffect(const std::vector<std::string>& args) {
       throw std::runtime_error("cannot write " + path);
   };
   const QSize size(width, height);
-  MemoryWipeSurface surface(ToPixelImage(CardFace(card, size)), ToPixelImage(CardBack(back, size)),
+  // At a ratio above 1 the pictures have the device pixels of a high-density screen and the
+  // effect keeps the geometry of the logical size.
+  MemoryWipeSurface surface(ToPixelImage(CardFace(card, size, ratio)),
+                            ToPixelImage(CardBack(back, size, ratio)),
                             [&](const PixelImage& dst, int32_t) {
                               char name[32];
                               std::snprintf(name, sizeof name, "frame_%05d.png", count++);
                               save(dst, name);
-                            });
+                            },
+                            {width, height});
   auto gen = std::make_shared<std::mt19937>(std::random_device{}());
   PlayWipe(surface, effect, settings, [gen] { return (*gen)() / 4294967296.0; });
   save(surface.destination(), "final.png");
-  std::printf("%d \"%s\": card %d over back %d at %dx%d, %d frames and final.png in %s\n",
-              effect, WipeCaption(effect).c_str(), card, back, width, height, count,
+  char density[32] = "";
+  if (ratio != 1.0) std::snprintf(density, sizeof density, " (ratio %g)", ratio);
+  std::printf("%d \"%s\": card %d over back %d at %dx%d%s, %d frames and final.png in %s\n",
+              effect, WipeCaption(effect).c_str(), card, back, width, height, density, count,
               frames.c_str());
   return 0;
 }
 
 CommandRegistration reg("effect",
                         "effect N --size WxH --frames DIR [--card CODE] [--back N] [--size-factor S]"
-                        "   card CODE 0..54 (13, the king of spades) turning up over back 1..12",
+                        " [--ratio R]   card CODE 0..54 (13, the king of spades) turning up over"
+                        " back 1..12, at device-pixel ratio R (1..4)",
                         &RenderEffect);
 
 }  // namespace

@@ -129,11 +129,11 @@ int ScreenTiming(const std::vector<std::string>& args) {
       if (HasWipeRoutine(n)) effects.push_back(n);
 
   std::printf(
-      "Size Factor %d, Delay Factor %d; each effect painted on a shown window of the "
-      "display at each layout's card size: the effect's wall-clock time in ms "
+      "Size Factor %d, Delay Factor %d, device-pixel ratio %g; each effect painted on a shown "
+      "window of the display at each layout's card size: the effect's wall-clock time in ms "
       "(completing copy and last showing included), its deviation from the nominal "
       "time, and the program's processor time as a share of it.\n\n",
-      sizeFactor, delayFactor);
+      sizeFactor, delayFactor, app.devicePixelRatio());
   std::printf("| No. | Caption | Nominal ms |");
   for (const CardSize& c : kLayoutCards) std::printf(" %dx%d |", c.w, c.h);
   std::printf("\n|---|---|---|");
@@ -155,8 +155,11 @@ int ScreenTiming(const std::vector<std::string>& args) {
     card->setImage(CardBack(1, size));
     card->move(40, 40);
     ShowAndSettle(*card);
-    backs.push_back(CardBack(1, size));
-    faces.push_back(CardFace(13, size));
+    // At the screen's pixel density, as the table draws them (QT_SCALE_FACTOR=2 times the
+    // effects on a 200 % screen).
+    const qreal ratio = card->devicePixelRatioF();
+    backs.push_back(CardBack(1, size, ratio));
+    faces.push_back(CardFace(13, size, ratio));
     card->hide();
     cards.push_back(std::move(card));
   }

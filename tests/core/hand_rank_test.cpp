@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace tarvolin {
 namespace {
@@ -125,6 +129,64 @@ TEST(AnalyseHand, ClassifiesEveryNaturalHandAsPokerCountsThem) {
   EXPECT_EQ(count[HAND_NONE], 1302540);
   EXPECT_EQ(count.count(HAND_FIVE) + count.count(HAND_ROYAL_WILD) + count.count(HAND_FOUR_DEUCES),
             0u);
+}
+
+// The tables answer as the rules do on every hand of the 54 cards (a superset of every game's
+// deck, so jokers in a 52-card game too), in any order of the cards.
+TEST(AnalyseHand, EqualsTheRulesOnEveryHandOfEveryGame) {
+  std::mt19937 shuffle(16);
+  for (GameId game = 1; game <= kGameCount; ++game) {
+    long differ = 0;
+    FiveCards first_difference{};
+    FiveCards h;
+    for (int a = 1; a <= 54; ++a)
+      for (int b = a + 1; b <= 54; ++b)
+        for (int c = b + 1; c <= 54; ++c)
+          for (int d = c + 1; d <= 54; ++d)
+            for (int e = d + 1; e <= 54; ++e) {
+              h = {CardCode(a), CardCode(b), CardCode(c), CardCode(d), CardCode(e)};
+              if ((e & 15) == 0) std::shuffle(h.begin(), h.end(), shuffle);
+              if (AnalyseHand(h, game) != AnalyseHandByRules(h, game) && differ++ == 0) {
+                first_difference = h;
+              }
+            }
+    EXPECT_EQ(differ, 0) << "game " << game << ", first at " << first_difference[0] << " "
+                         << first_difference[1] << " " << first_difference[2] << " "
+                         << first_difference[3] << " " << first_difference[4];
+  }
+}
+
+// Codes outside 1..54, a repeated card and a game outside 1..8 get the rules' own answer.
+TEST(AnalyseHand, AnswersOddInputAsTheRulesDo) {
+  const FiveCards odd[] = {
+      {0, 1, 2, 3, 4},     {55, 10, 11, 12, 13}, {1, 1, 14, 14, 27},
+      {10, 10, 11, 12, 1}, {2, 2, 2, 2, 2},      {-3, 5, 6, 7, 8},
+  };
+  for (GameId game = 0; game <= kGameCount + 1; ++game) {
+    for (const FiveCards& h : odd) {
+      EXPECT_EQ(AnalyseHand(h, game), AnalyseHandByRules(h, game))
+          << "game " << game << ": " << h[0] << " " << h[1] << " " << h[2] << " " << h[3] << " "
+          << h[4];
+    }
+  }
+  const FiveCards royal = {10, 11, 12, 13, 1};
+  EXPECT_EQ(AnalyseHand(royal, 99), HAND_ROYAL_NATURAL);
+}
+
+// Threads asking about a game for the first time at once all get the table's answers.
+TEST(AnalyseHand, FirstUseFromManyThreads) {
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(8);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t, &wrong] {
+      for (GameId game = 1; game <= kGameCount; ++game) {
+        const FiveCards h = {CardCode(1 + t), 20, 33, 46, 53};
+        wrong[t] += AnalyseHand(h, game) != AnalyseHandByRules(h, game);
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(std::count(wrong.begin(), wrong.end(), 0), 8);
 }
 
 }  // namespace

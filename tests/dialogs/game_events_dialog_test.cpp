@@ -138,8 +138,14 @@ TEST_F(GameEventsDialogTest, CancelWritesNothing) {
 
 TEST_F(GameEventsDialogTest, TestsPlayAndStopTestStopsTheFileThatWasHeard) {
   auto d = Open();
-  Click(*d, "cmdTest1");  // no event highlighted: nothing, and no failure
+  // No event highlighted, also with a current row that is not highlighted: the message only.
+  Click(*d, "cmdTest1");
+  Events(*d)->setCurrentRow(0);
+  Events(*d)->clearSelection();
+  Click(*d, "cmdTest1");
   EXPECT_TRUE(media_.commands.empty());
+  EXPECT_TRUE(media_.waves.empty());
+  EXPECT_EQ(messages_, (Strings{"Highlight an Event first.", "Highlight an Event first."}));
   Events(*d)->setCurrentRow(0);
   Click(*d, "cmdTest1");
   HighlightFile(*d, "a.mid");

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <chrono>
 
+#include "platform/speech_espeak.h"
 #include "platform/speech_recording.h"
 
 namespace tarvolin {
@@ -106,9 +108,33 @@ TEST_F(MonologueDialogTest, OkStoresTheBarsAndCancelKeepsTheOldSettings) {
     Child<QPushButton>(dialog, ok ? "cmdOK" : "cmdCancel")->click();
     EXPECT_EQ(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_EQ(settings, ok ? (SpeechSettings{1, 2, 7}) : (SpeechSettings{5, 9, 3}));
-    // Cancel does not take back what the bars already sent.
-    EXPECT_EQ(speech.calls.back(), "adjust 7 2 1");
+    // Cancel gives the engine back the settings that stay; OK keeps what the bars sent.
+    EXPECT_EQ(speech.calls.back(), ok ? "adjust 7 2 1" : "adjust 3 9 5");
   }
+}
+
+TEST_F(MonologueDialogTest, AfterCancelTheVoiceSpeaksAtTheStoredSpeedAgain) {
+  if (FindSpeechEngine() != kSpeechEngine16) GTEST_SKIP() << "espeak-ng cannot speak here";
+  using namespace std::chrono_literals;
+  EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
+  speech.FBOpenSession(kSpeechEngine16);
+  SpeechSettings settings{5, 9, 3};
+  speech.FBAdjustSettings(settings.pitch, settings.speed, settings.volume);
+  // How long the test sentence takes, as synthesised into the voice (nobody plays it).
+  auto test_frames = [&](MonologueDialog& dialog) {
+    const int64_t before = speech.Voice()->QueuedFrames();
+    Child<QPushButton>(dialog, "cmdTest")->click();
+    EXPECT_TRUE(speech.WaitUntilSynthesised(10s));
+    return speech.Voice()->QueuedFrames() - before;
+  };
+  MonologueDialog first(settings, &speech);
+  const int64_t stored = test_frames(first);
+  Child<QScrollBar>(first, "hscSpeed")->setValue(0);
+  const int64_t slowest = test_frames(first);
+  EXPECT_GT(slowest, 2 * stored);
+  Child<QPushButton>(first, "cmdCancel")->click();
+  MonologueDialog second(settings, &speech);
+  EXPECT_NEAR(static_cast<double>(test_frames(second)), static_cast<double>(stored), 0.05 * stored);
 }
 
 TEST_F(MonologueDialogTest, WorksWithoutAnEngine) {

@@ -56,7 +56,8 @@ TEST(DialogScrollBars, TabReachesThemAClickFocusesThemAndTheKeysMoveThem) {
   auto effects_dialog = [&](SpecialEffectsDialog::List list) {
     return [&effects, list]() -> std::unique_ptr<QDialog> {
       return std::make_unique<SpecialEffectsDialog>(
-          list, effects, [](int, QSize s) { return Plain(s); }, Plain, test::SeededRandom(1));
+          list, effects, [](int, QSize s, qreal) { return Plain(s); },
+          [](QSize s, qreal) { return Plain(s); }, test::SeededRandom(1));
     };
   };
   const std::function<std::unique_ptr<QDialog>()> exploding = [&] {

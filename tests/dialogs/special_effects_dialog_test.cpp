@@ -26,13 +26,13 @@ struct Fixture {
 
   std::unique_ptr<SpecialEffectsDialog> Open(List list) {
     test::TestApp();
-    auto face = [this](int code, QSize size) {
+    auto face = [this](int code, QSize size, qreal) {
       facesAsked.push_back(code);
       QImage img(size, QImage::Format_RGB32);
       img.fill(kKing);
       return img;
     };
-    auto back = [](QSize size) {
+    auto back = [](QSize size, qreal) {
       QImage img(size, QImage::Format_RGB32);
       img.fill(kBack);
       return img;

@@ -144,3 +144,53 @@ TEST_F(CardPictures, CachedPicturesAreSharedUntilTheCacheIsCleared) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// Pupils: near-black pixels in the band of the eyes of the upper portrait, counted on each side
+// of the face's centre line. A full face has an eye on each side; a profile has one eye.
+struct Eyes {
+  int left = 0, right = 0;
+};
+Eyes EyesOf(int code) {
+  const QSize size(288, 400);
+  const QImage img = CardFace(code, size);
+  // The portrait's grid: 44 x 76 units in the frame from 19 % to 81 % across and 12 % to 88 %
+  // down; the face is centred at (22, 14.5) with the eyes just above its middle.
+  const double left = 0.19 * size.width(), top = 0.12 * size.height();
+  const double ux = 0.62 * size.width() / 44.0, uy = 0.76 * size.height() / 76.0;
+  const int cx = int(left + 22 * ux);
+  const auto nearBlack = [](QRgb c) {
+    return qAlpha(c) > 200 && qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 50;
+  };
+  Eyes eyes;
+  for (int y = int(top + 12.0 * uy); y <= int(top + 15.0 * uy); ++y)
+    for (int x = int(left + 16.5 * ux); x <= int(left + 27.5 * ux); ++x) {
+      if (!nearBlack(img.pixel(x, y))) continue;
+      (x < cx ? eyes.left : eyes.right) += 1;
+    }
+  return eyes;
+}
+
+TEST_F(CardPictures, TheOneEyedCourtsAreDrawnInProfileAndTheOthersFullFace) {
+  const std::set<int> oneEyed = {MakeCard(11, kSpades), MakeCard(11, kHearts),
+                                 MakeCard(13, kDiamonds)};
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 11; rank <= 13; ++rank) {
+      const int code = MakeCard(rank, suit);
+      const Eyes e = EyesOf(code);
+      if (oneEyed.count(code)) {
+        EXPECT_TRUE((e.left == 0) != (e.right == 0)) << code << ": " << e.left << " / " << e.right;
+      } else {
+        EXPECT_GT(e.left, 0) << code;
+        EXPECT_GT(e.right, 0) << code;
+      }
+    }
+  // The two one-eyed jacks look opposite ways, so they are told apart at a glance.
+  const Eyes spades = EyesOf(MakeCard(11, kSpades)), hearts = EyesOf(MakeCard(11, kHearts));
+  EXPECT_NE(spades.left == 0, hearts.left == 0);
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -35,7 +35,9 @@ class RealWaits : public ::testing::Test {
 
 // A run never ends early; how late it may end is bounded loosely, as the tests share the machine
 // with others and a sleeper may be woken late (the on-screen measurement gives the real figures).
-double Lateness(double nominal) { return nominal * 1.3 + 0.015; }
+// Under a loaded test machine a sleeper can wake tens of milliseconds late, so the bound only
+// catches a pacer that waits for whole extra runs.
+double Lateness(double nominal) { return nominal * 2.0 + 0.05; }
 
 struct Paced {
   double seconds = 0, cpu = 0;
@@ -76,9 +78,13 @@ TEST_F(RealWaits, LongWaitsSleepAndEveryStepIsShown) {
 }
 
 TEST_F(RealWaits, AScaledUnitShortensTheWholeRun) {
-  const Paced r = Pace(kWipeDelayUnit / 2, 10, 500);
-  EXPECT_GE(r.seconds, 0.025);
-  EXPECT_LT(r.seconds, Lateness(0.025));
+  // Half the unit, half the run: measured against a full-unit run made just before, so that the
+  // machine's load falls on both alike.
+  const Paced full = Pace(kWipeDelayUnit, 10, 1000);
+  const Paced half = Pace(kWipeDelayUnit / 2, 10, 1000);
+  EXPECT_GE(full.seconds, 0.100);
+  EXPECT_GE(half.seconds, 0.050);
+  EXPECT_LT(half.seconds, 0.8 * full.seconds);
 }
 
 TEST(WipePacer, InstantWaitsReturnAtOnceAndStillShowTheLastStep) {

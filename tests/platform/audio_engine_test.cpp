@@ -106,6 +106,11 @@ TEST_F(AudioEngineTest, HasDeviceAnswersWithoutHanging) {
   const bool has = engine().HasDevice();
   EXPECT_EQ(engine().HasDevice(), has);
   EXPECT_EQ(engine().DeviceBufferFrames() > 0, has);
+  // Once HasDevice has answered, the answer is known without waiting, and the same.
+  EXPECT_EQ(engine().DeviceIfKnown(), std::optional<bool>(has));
+  // An engine that never has a device knows it from the start.
+  AudioEngine null_device(AudioEngine::Output::kNullDevice);
+  EXPECT_EQ(null_device.DeviceIfKnown(), std::optional<bool>(false));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "midi_test_music.h"
 #include "platform/mci.h"
@@ -42,12 +43,16 @@ class MidiPortTest : public ::testing::Test {
 };
 
 TEST_F(MidiPortTest, PlaysAFileAsMusicAndRefusesASecondWhileItPlays) {
+  // The SoundFont is not loaded until a file is played; the file waits for it (the call
+  // returns at once) and then plays from its beginning.
   MidiPort port(mixer_, soundfont_);
   ASSERT_EQ(port.NumDevs(), 1);
   ASSERT_EQ(port.SendString("Play " + scale_), 0u);
   EXPECT_TRUE(port.Playing());
   EXPECT_EQ(port.SendString("Play " + other_), MCIERR_SEQ_PORT_INUSE);
   EXPECT_EQ(port.SendString("play " + scale_), MCIERR_SEQ_PORT_INUSE);
+  ASSERT_TRUE(port.WaitReady(std::chrono::seconds(30)));
+  EXPECT_TRUE(port.Playing());
 
   const std::vector<float> sound = RenderToEnd(port, 5);
   EXPECT_FALSE(port.Playing());
@@ -60,8 +65,56 @@ TEST_F(MidiPortTest, PlaysAFileAsMusicAndRefusesASecondWhileItPlays) {
   EXPECT_EQ(port.SendString("PLAY " + other_), 0u);
 }
 
+TEST_F(MidiPortTest, TheLastNotesRingOutAfterTheFileHasEnded) {
+  MidiPort port(mixer_, soundfont_);
+  port.KeepReady(true);
+  ASSERT_TRUE(port.WaitReady(std::chrono::seconds(30)));
+  ASSERT_EQ(port.SendString("Play " + other_), 0u);
+  RenderToEnd(port, 5);
+  ASSERT_FALSE(port.Playing());
+  EXPECT_TRUE(port.Sounding());
+  std::vector<float> tail;
+  for (int block = 0; block < 60 && port.Sounding(); ++block) {
+    const std::vector<float> b = mixer_.Render(kMixRate / 10);
+    tail.insert(tail.end(), b.begin(), b.end());
+  }
+  EXPECT_FALSE(port.Sounding()) << "the release ends";
+  // The release is heard, and what follows is silence.
+  const std::vector<float> first(tail.begin(), tail.begin() + std::min<size_t>(tail.size(), kMixRate / 5));
+  EXPECT_GT(Rms(first), 0.002);
+  EXPECT_LT(Rms(mixer_.Render(kMixRate / 10)), 0.0005);
+}
+
+TEST_F(MidiPortTest, AFontNotKeptIsGivenBackOnceNothingSoundsAndComesBackForTheNextFile) {
+  MidiPort port(mixer_, soundfont_);
+  EXPECT_FALSE(port.Loaded()) << "nothing is loaded before it is needed";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(port.SendString("Play " + other_), 0u);
+    ASSERT_TRUE(port.WaitReady(std::chrono::seconds(30)));
+    const std::vector<float> sound = RenderToEnd(port, 5);
+    EXPECT_GT(Rms(sound), 0.01);
+    for (int block = 0; block < 60 && port.Sounding(); ++block) mixer_.Render(kMixRate / 10);
+    mixer_.Render(kMixRate / 10);
+    bool given_back = false;
+    for (int i = 0; i < 500 && !given_back; ++i) {
+      given_back = !port.Loaded();
+      if (!given_back) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(given_back);
+    EXPECT_EQ(port.NumDevs(), 1) << "MIDI is still there to be played";
+  }
+  // Kept, it stays.
+  port.KeepReady(true);
+  ASSERT_TRUE(port.WaitReady(std::chrono::seconds(30)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(port.Loaded());
+}
+
 TEST_F(MidiPortTest, StopEndsTheFileOfThatPathOnly) {
   MidiPort port(mixer_, soundfont_);
+  port.KeepReady(true);
+  ASSERT_TRUE(port.WaitReady(std::chrono::seconds(30)));
   ASSERT_EQ(port.SendString("Play " + scale_), 0u);
   mixer_.Render(kMixRate / 10);
   EXPECT_EQ(port.SendString("stop " + other_), MCIERR_INVALID_DEVICE_NAME);

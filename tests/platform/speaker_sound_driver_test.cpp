@@ -53,6 +53,7 @@ class SpeakerSoundDriverTest : public ::testing::Test {
 };
 
 TEST_F(SpeakerSoundDriverTest, TonesAndRestsComeOutAtTheirFrequencyAndLength) {
+  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 1, 0);  // legato: every tone sounds whole
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), 100);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(0), 50);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(32767), 50);  // the pause tone
@@ -83,9 +84,9 @@ TEST_F(SpeakerSoundDriverTest, EdgesAreSoftenedNotInstant) {
 }
 
 TEST_F(SpeakerSoundDriverTest, AccentTimesNotesAndTransposesTones) {
-  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 0, 12);
+  driver.SetVoiceAccent(kSpeakerVoice, 120, 255, 1, 12);
   driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440), 100);  // an octave up: 880 Hz
-  driver.SetVoiceAccent(kSpeakerVoice, 60, 255, 0, 0);
+  driver.SetVoiceAccent(kSpeakerVoice, 60, 255, 1, 0);
   driver.SetVoiceNote(kSpeakerVoice, 46, 8, 1);  // a dotted eighth of A at 60: 750 ms
   driver.StartSound();
   const auto s = RenderUntilIdle(driver);
@@ -102,6 +103,27 @@ TEST_F(SpeakerSoundDriverTest, StaccatoRestsForTheLastQuarterAndVolumeScales) {
   EXPECT_NEAR(ZeroCrossings(s, 0, 200 * kFramesPerUnit), 300, 3);
   EXPECT_LT(Peak(s, 155 * kFramesPerUnit, 200 * kFramesPerUnit), 1e-3f);
   EXPECT_NEAR(Peak(s, 0, 150 * kFramesPerUnit), SpeakerVoice::kPeakLevel * 64 / 255, 0.01);
+}
+
+TEST_F(SpeakerSoundDriverTest, ARestTooShortToPartTwoNotesIsNotMade) {
+  // Normal articulation: a 40-ms tone rests its last 5 ms, an 8-ms tone of a sweep (1 ms of
+  // rest, inside the soft edges) sounds whole.
+  for (const auto& [duration, rest_ms] : {std::pair{40, 5.0}, std::pair{8, 0.0}}) {
+    SCOPED_TRACE(duration);
+    driver.CloseSound();
+    driver.OpenSound();
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), static_cast<int16_t>(duration));
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(1000), static_cast<int16_t>(duration));
+    driver.StartSound();
+    const auto s = RenderUntilIdle(driver);
+    const size_t end_of_first = duration * 441 / 10;
+    const size_t rest = static_cast<size_t>(rest_ms * 44.1);
+    if (rest > 0) {
+      EXPECT_LT(Peak(s, end_of_first - rest + 44, end_of_first), 0.02f);
+    } else {
+      EXPECT_GT(Peak(s, end_of_first - 44, end_of_first + 44), 0.2f);
+    }
+  }
 }
 
 TEST_F(SpeakerSoundDriverTest, QueueHasARealByteBudget) {

@@ -102,18 +102,45 @@ TEST_F(EspeakSpeechTest, SaysACardIntoItsVoice) {
   EXPECT_LE(*std::max_element(mono.begin(), mono.end()), 1.0f);
 }
 
-TEST_F(EspeakSpeechTest, ANewTextCutsOffTheOneBeingSpoken) {
+TEST_F(EspeakSpeechTest, TextsAreSpokenWholeOneAfterAnother) {
+  const double long_alone = SpokenSeconds(Say("Double or Nothing from 1000 to 2000. Yes or No?"));
+  const double joker_alone = SpokenSeconds(Say("Joker"));
+  EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
+  speech.FBOpenSession(kSpeechEngine16);
+  speech.FBSay("Double or Nothing from 1000 to 2000. Yes or No?");
+  speech.FBSayCardName("Joker");
+  ASSERT_TRUE(speech.WaitUntilSynthesised(10s));
+  EXPECT_EQ(speech.Voice()->QueuedTexts(), 2u);
+  // Both whole, with no more than a breath between them.
+  const double heard = SpokenSeconds(Drain(*speech.Voice()));
+  EXPECT_GT(heard, long_alone + joker_alone - 0.05);
+  EXPECT_LT(heard, long_alone + joker_alone + 0.2);
+}
+
+TEST_F(EspeakSpeechTest, SlowSpeechLetsTheOldestCardNamesGiveWay) {
+  // Nobody plays this voice, so every text waits: at the slowest speed five card names are
+  // far more than the backlog allows, and the hand's name must still be said.
   EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
   speech.FBOpenSession(kSpeechEngine16);
   speech.FBAdjustSettings(3, 0, 5);
-  const std::string long_text =
-      "Double or Nothing from 1000 to 2000. Yes or No? Double or Nothing from 2000 to 4000.";
-  speech.FBSay(long_text);
-  speech.FBSay("Joker");
+  for (const char* card : {"aceof hearts", "kingggggof spades", "10of dimonds", "2of clubs",
+                           "queenof hearts"}) {
+    speech.FBSayCardName(card);
+  }
+  speech.FBSay("Jacks or Better");
   ASSERT_TRUE(speech.WaitUntilSynthesised(10s));
-  const double heard = SpokenSeconds(Drain(*speech.Voice()));
-  EXPECT_GT(heard, 0.2);
-  EXPECT_LT(heard, 1.5) << "the long text was not replaced";
+  const size_t texts = speech.Voice()->QueuedTexts();
+  EXPECT_GE(texts, 2u) << "the newest card name and the hand name";
+  EXPECT_LT(texts, 6u) << "the oldest card names gave way";
+  EXPECT_LE(speech.Voice()->QueuedFrames(), EspeakSpeech::kSpeechBacklogFrames);
+  // The text queued last is the hand's name, whole: the voice ends with as much speech as the
+  // hand's name alone makes.
+  const std::vector<float> all = Drain(*speech.Voice());
+  const std::vector<float> hand = Say("Jacks or Better", {5, 0, 3});
+  ASSERT_GT(all.size(), hand.size());
+  const std::vector<float> tail(all.end() - static_cast<std::ptrdiff_t>(hand.size()), all.end());
+  EXPECT_NEAR(SpokenSeconds(tail), SpokenSeconds(hand), 0.02);
+  EXPECT_NEAR(Rms(tail), Rms(hand), 0.1 * Rms(hand));
 }
 
 TEST_F(EspeakSpeechTest, SettingsChangeTheVoiceAudibly) {
@@ -147,7 +174,8 @@ TEST_F(EspeakSpeechTest, EndingTheSessionFinishesTheLastTextWithoutWaitingForThe
   const auto start = std::chrono::steady_clock::now();
   speech.FBEndSession();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-  EXPECT_EQ(speech.Voice()->QueuedFrames(), kMixRate / 10);
+  // The last text was synthesised whole and queued (a text alone fits whatever its length).
+  EXPECT_GT(speech.Voice()->QueuedFrames(), kMixRate / 10);
 }
 
 TEST_F(EspeakSpeechTest, SpeaksThroughTheAudioEngineAndIsCapturedWithIt) {

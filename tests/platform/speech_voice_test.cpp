@@ -13,35 +13,47 @@ std::vector<float> Mix(SpeechVoice& voice, int frames, float base = 0.0f) {
   return out;
 }
 
-TEST(SpeechVoice, PlaysQueuedSamplesOnBothChannelsOnTopOfTheMix) {
+TEST(SpeechVoice, PlaysTextsInOrderOnBothChannelsOnTopOfTheMix) {
   SpeechVoice voice(16);
-  const float in[3] = {0.25f, -0.5f, 0.75f};
-  ASSERT_EQ(voice.Push(in, 3), 3);
+  ASSERT_TRUE(voice.Queue({0.25f, -0.5f}, false));
+  ASSERT_TRUE(voice.Queue({0.75f}, true));
+  EXPECT_EQ(voice.QueuedFrames(), 3);
+  EXPECT_EQ(voice.QueuedTexts(), 2u);
   const std::vector<float> out = Mix(voice, 4, 0.125f);
   EXPECT_EQ(out,
             (std::vector<float>{0.375f, 0.375f, -0.375f, -0.375f, 0.875f, 0.875f, 0.125f, 0.125f}));
   EXPECT_EQ(voice.QueuedFrames(), 0);
+  EXPECT_TRUE(voice.Silent());
 }
 
-TEST(SpeechVoice, RefusesWhatDoesNotFitAndWrapsAround) {
+TEST(SpeechVoice, ATextWaitsForRoomButOneAloneAlwaysFits) {
   SpeechVoice voice(4);
-  const float in[6] = {1, 2, 3, 4, 5, 6};
-  EXPECT_EQ(voice.Push(in, 6), 4);
-  EXPECT_EQ(Mix(voice, 3), (std::vector<float>{1, 1, 2, 2, 3, 3}));
-  EXPECT_EQ(voice.Push(in + 4, 2), 2);  // the freed slots are reused
-  EXPECT_EQ(Mix(voice, 4), (std::vector<float>{4, 4, 5, 5, 6, 6, 0, 0}));
+  std::vector<float> first = {1, 2, 3, 4, 5, 6};
+  ASSERT_TRUE(voice.Queue(std::move(first), false));  // longer than the capacity, but alone
+  std::vector<float> second = {7, 8};
+  EXPECT_FALSE(voice.Queue(std::move(second), false));
+  EXPECT_EQ(second.size(), 2u) << "a refused text keeps its samples";
+  EXPECT_EQ(Mix(voice, 5), (std::vector<float>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5}));
+  EXPECT_TRUE(voice.Queue(std::move(second), false));
+  EXPECT_EQ(Mix(voice, 4), (std::vector<float>{6, 6, 7, 7, 8, 8, 0, 0}));
 }
 
-TEST(SpeechVoice, DiscardDropsWhatWasQueuedButNotWhatComesAfter) {
-  SpeechVoice voice(8);
-  const float old_text[4] = {1, 1, 1, 1};
-  const float new_text[2] = {7, 8};
-  voice.Push(old_text, 4);
+TEST(SpeechVoice, ABacklogDropsTheOldestDroppableTextsNotYetBegun) {
+  SpeechVoice voice(100);
+  voice.Queue({1, 1, 1, 1}, true);  // a card name already sounding: it finishes
+  voice.Queue({2, 2, 2}, true);
+  voice.Queue({3, 3, 3}, false);  // a hand name: kept
+  voice.Queue({4, 4, 4}, true);
+  voice.Queue({5, 5, 5}, true);
   Mix(voice, 1);
-  voice.DiscardQueued();
-  EXPECT_EQ(voice.QueuedFrames(), 0);
-  voice.Push(new_text, 2);
-  EXPECT_EQ(Mix(voice, 3), (std::vector<float>{7, 7, 8, 8, 0, 0}));
+  EXPECT_EQ(voice.QueuedFrames(), 15);
+  EXPECT_EQ(voice.DropOldestDroppable(9), 2);  // the 2s, then the 4s
+  EXPECT_EQ(voice.QueuedFrames(), 9);
+  EXPECT_EQ(Mix(voice, 10),
+            (std::vector<float>{1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 0, 0}));
+  voice.Queue({6, 6}, false);
+  EXPECT_EQ(voice.DropOldestDroppable(0), 0) << "nothing droppable is left";
+  EXPECT_EQ(voice.QueuedFrames(), 2);
 }
 
 }  // namespace

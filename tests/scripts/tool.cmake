@@ -12,6 +12,17 @@ add_test(NAME tool.analyse_bad_game COMMAND tarvolin-tool analyse --game 0 AS KS
 set_tests_properties(tool.analyse_bad_game PROPERTIES WILL_FAIL TRUE)
 add_test(NAME tool.paytable COMMAND tarvolin-tool paytable --game 3)
 set_tests_properties(tool.paytable PROPERTIES PASS_REGULAR_EXPRESSION "Two Pairs +\\$2 +\\$4 +\\$6 +\\$8 +\\$10")
+# Hands on standard input: any separators, blank lines skipped, the line of a bad hand named.
+add_test(NAME tool.analyse_stdin
+         COMMAND sh -c "printf 'js,qs ks\\tas jk1\\r\\n\\n10 11 12 13 1\\n' | \"$0\" analyse --game 7"
+                 $<TARGET_FILE:tarvolin-tool>)
+set_tests_properties(tool.analyse_stdin PROPERTIES
+  PASS_REGULAR_EXPRESSION "^9\tHAND_ROYAL_WILD\t[^\n]*\n11\tHAND_ROYAL_NATURAL\t[^\n]*\t4000\n$")
+add_test(NAME tool.analyse_stdin_bad_line
+         COMMAND sh -c "printf 'AS KS QS JS TS\\n\\nAS KS QS JS JS\\n' | \"$0\" analyse 2>&1; echo \"exit $?\""
+                 $<TARGET_FILE:tarvolin-tool>)
+set_tests_properties(tool.analyse_stdin_bad_line PROPERTIES
+  PASS_REGULAR_EXPRESSION "line 3: the same card twice: 'JS'\n.*exit 2")
 # The audit command prints ten card codes a round, one round a line.
 # (CMake's regular expressions have no counted repeats, so the ten codes are spelt out.)
 set(code "[1-9][0-9]?")

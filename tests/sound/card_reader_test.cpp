@@ -120,6 +120,7 @@ TEST(ReadCardAloud, SaysOrPlaysEachCardsPhrases) {
     state.speech_flag = true;
     ReadCardAloud(c.card, state, waves.Ports(&speech));
     EXPECT_EQ(speech.said, c.said);
+    EXPECT_EQ(speech.card_names, c.said) << "a card's name may give way to a backlog";
     EXPECT_TRUE(waves.played.empty());
 
     RecordingSpeech unused;

@@ -29,6 +29,8 @@ TEST(EventSoundsPlayback, TheYouWinFileSoundsAsAMelody) {
   engine.SetOfflineRendering(true);
   Multimedia& media = SystemMultimedia();
   ASSERT_EQ(media.MidiOutGetNumDevs(), 1);
+  KeepMidiReady(true);
+  ASSERT_TRUE(WaitUntilMidiLoaded(std::chrono::seconds(30)));
   const std::string won = *FindShippedFile("won.mid");
   ASSERT_EQ(media.mciSendString("Play " + won), 0u);
   EXPECT_EQ(media.mciSendString("Play " + *FindShippedFile("lost.mid")), MCIERR_SEQ_PORT_INUSE);
