@@ -3,7 +3,8 @@
 # tarvolin_check_layout(folder:target ...) follows each target's links to the other targets of
 # the list. A cycle stops the configuration (CMake itself would link cyclic static libraries
 # without a word). The folders each folder may include from, its own and those it links to
-# directly or through others, are written to layout_arrows.cmake for the layout.includes test.
+# directly or through others, are written to layout_arrows.cmake, which every build and the
+# layout.includes test check the includes against.
 
 function(_tarvolin_layout_visit target path)
   list(FIND path ${target} seen)
@@ -46,4 +47,11 @@ function(tarvolin_check_layout)
   endforeach()
   string(APPEND arrows "set(folders ${all_folders})\n")
   file(WRITE ${CMAKE_BINARY_DIR}/layout_arrows.cmake "${arrows}")
+  # Every build checks the includes against the arrows (a fraction of a second), so an include
+  # that goes the wrong way fails the build, not only the tests.
+  add_custom_target(tarvolin_layout ALL
+    COMMAND ${CMAKE_COMMAND} -DARROWS=${CMAKE_BINARY_DIR}/layout_arrows.cmake
+            -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
+    COMMENT "Checking the includes against the arrows between the libraries"
+    VERBATIM)
 endfunction()

@@ -53,45 +53,45 @@ HelpWindow::HelpWindow(std::shared_ptr<const HelpBook> book, QWidget* parent)
 
   // The index: every key word, narrowed to the first that starts with what is typed.
   auto* indexPage = new QWidget(this);
-  indexBox_ = new QLineEdit(indexPage);
-  indexBox_->setObjectName(QStringLiteral("txtIndex"));
-  indexList_ = new QListWidget(indexPage);
-  indexList_->setObjectName(QStringLiteral("lstIndex"));
+  index_box_ = new QLineEdit(indexPage);
+  index_box_->setObjectName(QStringLiteral("txtIndex"));
+  index_list_ = new QListWidget(indexPage);
+  index_list_->setObjectName(QStringLiteral("lstIndex"));
   for (const HelpBook::IndexEntry& entry : book_->index()) {
-    auto* item = new QListWidgetItem(entry.word, indexList_);
+    auto* item = new QListWidgetItem(entry.word, index_list_);
     item->setData(kFileRole, entry.file);
   }
-  connect(indexBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    for (int i = 0; i < indexList_->count(); ++i) {
-      if (indexList_->item(i)->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
-        indexList_->setCurrentRow(i);
-        indexList_->scrollToItem(indexList_->item(i), QAbstractItemView::PositionAtTop);
+  connect(index_box_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    for (int i = 0; i < index_list_->count(); ++i) {
+      if (index_list_->item(i)->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+        index_list_->setCurrentRow(i);
+        index_list_->scrollToItem(index_list_->item(i), QAbstractItemView::PositionAtTop);
         return;
       }
     }
   });
-  connect(indexBox_, &QLineEdit::returnPressed, this, [this] {
-    if (QListWidgetItem* item = indexList_->currentItem()) ShowTopic(item->data(kFileRole).toString());
+  connect(index_box_, &QLineEdit::returnPressed, this, [this] {
+    if (QListWidgetItem* item = index_list_->currentItem()) ShowTopic(item->data(kFileRole).toString());
   });
   auto openItem = [this](QListWidgetItem* item) { ShowTopic(item->data(kFileRole).toString()); };
-  connect(indexList_, &QListWidget::itemActivated, this, openItem);
-  connect(indexList_, &QListWidget::itemClicked, this, openItem);
+  connect(index_list_, &QListWidget::itemActivated, this, openItem);
+  connect(index_list_, &QListWidget::itemClicked, this, openItem);
   auto* indexLayout = new QVBoxLayout(indexPage);
-  indexLayout->addWidget(indexBox_);
-  indexLayout->addWidget(indexList_);
+  indexLayout->addWidget(index_box_);
+  indexLayout->addWidget(index_list_);
 
   auto* searchPage = new QWidget(this);
-  searchBox_ = new QLineEdit(searchPage);
-  searchBox_->setObjectName(QStringLiteral("txtSearch"));
-  searchBox_->setPlaceholderText(QStringLiteral("Words to find, then Enter"));
-  searchList_ = new QListWidget(searchPage);
-  searchList_->setObjectName(QStringLiteral("lstSearch"));
-  connect(searchBox_, &QLineEdit::returnPressed, this, [this] { RunSearch(searchBox_->text()); });
-  connect(searchList_, &QListWidget::itemActivated, this, openItem);
-  connect(searchList_, &QListWidget::itemClicked, this, openItem);
+  search_box_ = new QLineEdit(searchPage);
+  search_box_->setObjectName(QStringLiteral("txtSearch"));
+  search_box_->setPlaceholderText(QStringLiteral("Words to find, then Enter"));
+  search_list_ = new QListWidget(searchPage);
+  search_list_->setObjectName(QStringLiteral("lstSearch"));
+  connect(search_box_, &QLineEdit::returnPressed, this, [this] { RunSearch(search_box_->text()); });
+  connect(search_list_, &QListWidget::itemActivated, this, openItem);
+  connect(search_list_, &QListWidget::itemClicked, this, openItem);
   auto* searchLayout = new QVBoxLayout(searchPage);
-  searchLayout->addWidget(searchBox_);
-  searchLayout->addWidget(searchList_);
+  searchLayout->addWidget(search_box_);
+  searchLayout->addWidget(search_list_);
 
   tabs_ = new QTabWidget(this);
   tabs_->addTab(indexPage, QStringLiteral("&Index"));
@@ -136,26 +136,26 @@ bool HelpWindow::ShowTopic(const QString& file) {
 void HelpWindow::ShowIndex() {
   if (currentTopic().isEmpty()) ShowTopic(kContentsTopic);
   tabs_->setCurrentIndex(0);
-  indexBox_->setFocus();
+  index_box_->setFocus();
 }
 
 void HelpWindow::ShowSearch() {
   if (currentTopic().isEmpty()) ShowTopic(kContentsTopic);
   tabs_->setCurrentIndex(1);
-  searchBox_->clear();
-  searchList_->clear();
-  searchBox_->setFocus();
+  search_box_->clear();
+  search_list_->clear();
+  search_box_->setFocus();
 }
 
 void HelpWindow::RunSearch(const QString& query) {
-  if (searchBox_->text() != query) searchBox_->setText(query);
-  searchList_->clear();
+  if (search_box_->text() != query) search_box_->setText(query);
+  search_list_->clear();
   for (const HelpTopic* topic : book_->Search(query)) {
-    auto* item = new QListWidgetItem(topic->title, searchList_);
+    auto* item = new QListWidgetItem(topic->title, search_list_);
     item->setData(kFileRole, topic->file);
   }
-  if (searchList_->count() == 0) {
-    auto* none = new QListWidgetItem(QStringLiteral("(no topic found)"), searchList_);
+  if (search_list_->count() == 0) {
+    auto* none = new QListWidgetItem(QStringLiteral("(no topic found)"), search_list_);
     none->setFlags(Qt::NoItemFlags);
   }
 }

@@ -34,10 +34,10 @@ class HelpWindow : public QWidget {
 
   std::shared_ptr<const HelpBook> book_;
   QTabWidget* tabs_ = nullptr;
-  QLineEdit* indexBox_ = nullptr;
-  QListWidget* indexList_ = nullptr;
-  QLineEdit* searchBox_ = nullptr;
-  QListWidget* searchList_ = nullptr;
+  QLineEdit* index_box_ = nullptr;
+  QListWidget* index_list_ = nullptr;
+  QLineEdit* search_box_ = nullptr;
+  QListWidget* search_list_ = nullptr;
   QTextBrowser* browser_ = nullptr;
 };
 

@@ -24,11 +24,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 
 #include "app/colours.h"
+#include "app/qt_text.h"
 #include "options/game_file.h"
 #include "look/panel_3d.h"
 #include "core/games.h"
@@ -56,11 +58,6 @@
 #include "sound/speech_settings.h"
 
 namespace tarvolin {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 namespace {
 
@@ -342,6 +339,7 @@ void MainWindow::RedrawCardsAtDensity() {
 
 EffectSettings MainWindow::Effects() const {
   EffectSettings e;
+  assert(options_.game.wipe_no >= 0 && options_.game.wipe_no <= kLastEffect && "effects are 0..63");
   e.WipeNo = options_.game.wipe_no;
   e.SizeFactor = options_.SizeFactor;
   e.DelayFactor = options_.DelayFactor;
@@ -351,6 +349,7 @@ EffectSettings MainWindow::Effects() const {
 }
 
 void MainWindow::ShowCardFace(int pos, CardCode code) {
+  assert(pos >= 1 && pos <= kPositions && "card positions are 1..5");
   if (pos < 1 || pos > kPositions) return;
   Render();  // the labels and buttons of this moment are seen while the card is painted
   const QImage face = CardFace(code, CardSize(), PictureRatio());
@@ -368,6 +367,7 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
 }
 
 void MainWindow::ShowCardBack(int pos) {
+  assert(pos >= 1 && pos <= kPositions && "card positions are 1..5");
   if (pos < 1 || pos > kPositions) return;
   pos_[pos].pic2->setImage(CardBack(options_.Cardback, CardSize(), PictureRatio()));
   pos_[pos].shown_face = -1;
@@ -442,7 +442,7 @@ void MainWindow::Say(const std::string& text) {
 }
 
 void MainWindow::CheckResources() {
-  ResourceCheckHooks hooks;
+  ResourceCheckPorts hooks;
   hooks.warn = [this](const QString& title, const QString& text) {
     ShowMessage(QMessageBox::Warning, title, text);
   };
@@ -476,7 +476,7 @@ void MainWindow::Render() {
     p.hand->setVisible(v.hand_label_visible);
     p.wild->setText(Q(v.wild_label));
     p.wild->setVisible(!v.wild_label.empty());
-    static_cast<Panel3D*>(p.panel)->setBevel(v.bevel_inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
+    p.panel->setBevel(v.bevel_inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
     p.pic2->setCursor(v.card_takes_clicks ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
   deal_->setText(Q(t.deal_caption));
@@ -505,15 +505,11 @@ void MainWindow::Render() {
   } else if (!tmr_jackpot_->isActive() || tmr_jackpot_->interval() != t.jackpot_interval_ms) {
     tmr_jackpot_->start(t.jackpot_interval_ms);
   }
-  if (led_cash_->property("shown").toLongLong() != t.shown_cash ||
-      led_bet_->property("shown").toLongLong() != t.shown_bet ||
-      led_credits_->property("shown").toLongLong() != t.shown_credits ||
-      !led_cash_->property("shown").isValid()) {
+  const ShownDigits digits{t.shown_bet, t.shown_credits, t.shown_cash};
+  if (shown_digits_ != digits) {
     ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
                t.shown_credits);
-    led_cash_->setProperty("shown", static_cast<qlonglong>(t.shown_cash));
-    led_bet_->setProperty("shown", static_cast<qlonglong>(t.shown_bet));
-    led_credits_->setProperty("shown", static_cast<qlonglong>(t.shown_credits));
+    shown_digits_ = digits;
   }
   RenderGrid();
 }

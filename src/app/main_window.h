@@ -37,6 +37,7 @@ namespace tarvolin {
 class HintWindow;
 class LedDisplay;
 class MachineReturnDialog;
+class Panel3D;
 class StrategyAdvisor;
 class PlayMidiDialog;
 class WipeView;
@@ -48,7 +49,7 @@ class MainWindow : public QMainWindow, public GameHost {
  public:
   // What the window asks of the person in front of it. Tests replace these, so that no modal
   // dialog waits for a click that never comes.
-  struct Prompts {
+  struct Ports {
     // A file name for loading (save = false) or saving; "" for Cancel.
     std::function<QString(bool save)> choose_file;
     std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)> message;
@@ -76,7 +77,7 @@ class MainWindow : public QMainWindow, public GameHost {
   const OptionsModel& options() const { return options_; }
   Layout layout() const { return layout_; }
   const std::string& ini_path() const { return ini_path_; }
-  Prompts prompts;
+  Ports prompts;
 
   // --- GameHost.
   void Delay(double seconds) override;
@@ -103,9 +104,8 @@ class MainWindow : public QMainWindow, public GameHost {
   void ExitCommand();
   void ResizeCommand(Layout layout);
   void SetDigitColourCommand(int display, int index);
-  void BackgroundCommand();
-  void TextColourCommand();
-  void PayoutTextColourCommand();
+  // Background, Text and Payout Table Text: the colour dialog for one of the three colours.
+  void ColourCommand(int32_t& stored);
   void FontCommand();
   void SaveOptionsCommand();
   void SaveSizeCommand();
@@ -148,7 +148,7 @@ class MainWindow : public QMainWindow, public GameHost {
 
  private:
   struct Position {
-    QFrame* panel = nullptr;  // Pan3D_Hand
+    Panel3D* panel = nullptr;  // Pan3D_Hand
     WipeView* pic2 = nullptr;
     QLabel* pic1 = nullptr;   // holds the source picture of the effects; never shown
     QLabel* wild = nullptr;   // Lbl_Wild
@@ -247,7 +247,7 @@ class MainWindow : public QMainWindow, public GameHost {
   QWidget* table_ = nullptr;
   std::array<Position, kPositions + 1> pos_;
   QTableWidget* grid_ = nullptr;
-  QFrame* pan_grid_ = nullptr;
+  Panel3D* pan_grid_ = nullptr;
   QLabel* message_ = nullptr;
   QPushButton* deal_ = nullptr;
   QPushButton* hold_all_ = nullptr;
@@ -258,10 +258,10 @@ class MainWindow : public QMainWindow, public GameHost {
   QLabel* bet_label_ = nullptr;
   QLabel* credits_label_ = nullptr;
   QLabel* cash_label_ = nullptr;
-  QFrame* pan_bet_ = nullptr;
-  QFrame* pan_credits_ = nullptr;
-  QFrame* pan_pot_ = nullptr;
-  QFrame* pan_bottom_ = nullptr;
+  Panel3D* pan_bet_ = nullptr;
+  Panel3D* pan_credits_ = nullptr;
+  Panel3D* pan_pot_ = nullptr;
+  Panel3D* pan_bottom_ = nullptr;
   QLabel* bottom_ = nullptr;
   QLabel* picture1_ = nullptr;
   LedDisplay* led_bet_ = nullptr;
@@ -269,6 +269,12 @@ class MainWindow : public QMainWindow, public GameHost {
   LedDisplay* led_cash_ = nullptr;
   QTimer* tmr_game_ = nullptr;
   QTimer* tmr_jackpot_ = nullptr;
+  // The bet, credits and cash the LED displays show; nothing before they are first drawn.
+  struct ShownDigits {
+    int32_t bet, credits, cash;
+    friend bool operator==(const ShownDigits&, const ShownDigits&) = default;
+  };
+  std::optional<ShownDigits> shown_digits_;
   std::map<std::string, QWidget*> controls_;  // by design name, for the layouts
   // The menu items the window reaches after building them.
   struct MenuItems {

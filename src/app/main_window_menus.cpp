@@ -55,7 +55,8 @@ void MainWindow::BuildMenus() {
   separator(payout, "mnuPayoutSep");
   // The jackpot's command turns the option itself.
   menu_.jackpot = AddItem(payout, "mnuJackpot", "&Progressive Jackpot", nullptr);
-  bindings_.Show(menu_.jackpot, options_.game.jackpot, [this] { Run([this] { game_->ToggleJackpot(); }); });
+  bindings_.Show(menu_.jackpot, options_.game.jackpot,
+                 [this] { Run([this] { game_->ToggleJackpot(); }); });
   AddItem(payout, "mnuMachineReturn", "&Machine Return...", [this] { MachineReturnCommand(); });
 
   QMenu* sound = top("mnu_Sound", "&Sound", 230);
@@ -77,10 +78,11 @@ void MainWindow::BuildMenus() {
   });
   menu_.monolog->setCheckable(true);
   separator(sound, "mnuSepSound");
-  menu_.monologue_settings =
-      AddItem(sound, "mnuMonologueSettings", "Monologue &Settings...", [this] { MonologueSettingsCommand(); });
+  menu_.monologue_settings = AddItem(sound, "mnuMonologueSettings", "Monologue &Settings...",
+                                     [this] { MonologueSettingsCommand(); });
   separator(sound, "mnuSepSound2");
-  menu_.play_midi = AddItem(sound, "mnuPlayMIDI", "Play &MIDI Files...", [this] { PlayMidiCommand(); });
+  menu_.play_midi =
+      AddItem(sound, "mnuPlayMIDI", "Play &MIDI Files...", [this] { PlayMidiCommand(); });
 
   QMenu* effects = menu_.effects = top("mnu_Effects", "&Effects", 240);
   AddItem(effects, "mnu_ExplodingEffect", "&Exploding Effect...", [this] { ExplodingEffectCommand(); });
@@ -88,9 +90,11 @@ void MainWindow::BuildMenus() {
   AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...", [this] { SpecialEffectsCommand(true); });
 
   QMenu* colour = top("mnu_Color", "&Color", 250);
-  AddItem(colour, "mnu_Background", "&Background...", [this] { BackgroundCommand(); });
-  AddItem(colour, "mnu_Text", "&Text...", [this] { TextColourCommand(); });
-  AddItem(colour, "mnu_POText", "&Payout Table Text...", [this] { PayoutTextColourCommand(); });
+  AddItem(colour, "mnu_Background", "&Background...",
+          [this] { ColourCommand(options_.Background); });
+  AddItem(colour, "mnu_Text", "&Text...", [this] { ColourCommand(options_.Text); });
+  AddItem(colour, "mnu_POText", "&Payout Table Text...",
+          [this] { ColourCommand(options_.PayoutTableText); });
   struct DigitMenu {
     const char* menu;
     const char* caption;
@@ -114,7 +118,8 @@ void MainWindow::BuildMenus() {
   AddItem(colour, "mnu_Font", "Text &Font", [this] { FontCommand(); });
 
   QMenu* options = top("mnu_Options", "&Options", 260);
-  menu_.cardback = AddItem(options, "mnu_Cardback", "Select Card&back...", [this] { CardbackCommand(); });
+  menu_.cardback =
+      AddItem(options, "mnu_Cardback", "Select Card&back...", [this] { CardbackCommand(); });
   AddOption(options, "mnu_DoubleOrNothing", "&Double or Nothing", options_.game.double_or_nothing);
   // The machine's own Double Draw flag turns beside the check mark.
   AddOption(options, "mnu_DoubleDraw", "Double D&raw", options_.game.double_draw,
@@ -138,7 +143,8 @@ void MainWindow::BuildMenus() {
   QMenu* resize = menu_.resize = top("mnu_Resize", "&Resize", 270);
   for (size_t i = 0; i < kLayouts.size(); ++i) {
     const LayoutInfo& l = kLayouts[i];
-    menu_.layouts[i] = AddItem(resize, l.menu_item, l.caption, [this, id = l.id] { ResizeCommand(id); });
+    menu_.layouts[i] =
+        AddItem(resize, l.menu_item, l.caption, [this, id = l.id] { ResizeCommand(id); });
     menu_.layouts[i]->setCheckable(true);
   }
   separator(resize, "mnuSepR");

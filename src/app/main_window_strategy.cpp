@@ -13,6 +13,7 @@
 #include "app/strategy_advisor.h"
 #include "dialogs/hint_window.h"
 #include "dialogs/machine_return_dialog.h"
+#include "look/panel_3d.h"
 #include "options/strategy_settings.h"
 
 namespace tarvolin {

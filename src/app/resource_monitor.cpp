@@ -27,7 +27,7 @@ std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const R
   return std::nullopt;
 }
 
-bool CheckResources(const ResourceThresholds& thresholds, QWidget* parent, const ResourceCheckHooks& hooks) {
+bool CheckResources(const ResourceThresholds& thresholds, QWidget* parent, const ResourceCheckPorts& hooks) {
   const ResourceLevels levels = hooks.measure ? hooks.measure() : MeasureResourceLevels();
   const std::optional<QString> text = ResourceWarningText(levels, thresholds);
   if (!text) return true;

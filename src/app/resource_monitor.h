@@ -26,7 +26,7 @@ std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const R
 
 // Where the check gets its figures and how it shows its warning; empty members take the real
 // measurement and an exclamation message box over `parent`.
-struct ResourceCheckHooks {
+struct ResourceCheckPorts {
   std::function<ResourceLevels()> measure;
   std::function<void(const QString& title, const QString& text)> warn;
 };
@@ -34,6 +34,6 @@ struct ResourceCheckHooks {
 // Measures, shows at most one warning, and returns false when it warned. The play goes on
 // whatever it returns.
 bool CheckResources(const ResourceThresholds& thresholds, QWidget* parent = nullptr,
-                    const ResourceCheckHooks& hooks = {});
+                    const ResourceCheckPorts& hooks = {});
 
 }  // namespace tarvolin

@@ -151,7 +151,8 @@ bool IsWildCard(CardCode code, GameId game) {
   const RankSuit rs = Decompose(code);
   switch (GetGameInfo(game).wild) {
     case WildRule::kDeuces: return rs.rank == 2;
-    case WildRule::kOneEyedJacks: return rs.rank == 11 && (rs.suit == kSpades || rs.suit == kHearts);
+    case WildRule::kOneEyedJacks:
+      return rs.rank == 11 && (rs.suit == kSpades || rs.suit == kHearts);
     case WildRule::kKingOfDiamonds: return rs.rank == 13 && rs.suit == kDiamonds;
     case WildRule::kNone: return false;
   }

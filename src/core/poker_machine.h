@@ -84,6 +84,9 @@ std::string FormatPlayingTime(double days);
 class PokerMachine {
  public:
   PokerMachine(GameHost& host, Random random = Random());
+  // The machine may read options it does not own: it is neither copied nor moved.
+  PokerMachine(const PokerMachine&) = delete;
+  PokerMachine& operator=(const PokerMachine&) = delete;
 
   // --- The deck and the deal/draw cycle.
   void ShuffleDeck();
@@ -174,6 +177,7 @@ class PokerMachine {
  private:
   void Changed() { host_.StateChanged(); }
   void FillPayoutGrid();  // Payout, GridRows and the grid text of the current game
+  void ShowBet();         // what a raised bet shows: its grid column, the digits, Deal
   void SayUnlessSilent(const std::string& text);
   void SayHandName();
   void CountWinStep(int32_t step);

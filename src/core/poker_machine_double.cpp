@@ -1,4 +1,5 @@
 // Double or Nothing: the offer, "YES", "NO" and the pick against the dealer's card.
+#include <cassert>
 #include <climits>
 
 #include "core/poker_machine.h"
@@ -91,6 +92,7 @@ void PokerMachine::StartDoubleOrNothing() {
   // 3.
   host_.Delay(0.5);
   // 4. The every-deal random modes draw a new effect for the dealer's card.
+  assert(options_->wipe_no >= 0 && options_->wipe_no <= kLastEffect && "effects are 0..63");
   if (IsRandomEveryDeal(options_->wipe_no)) round_.NewDealPending = true;
   ShowCard(1);
   round_.NewDealPending = false;

@@ -1,5 +1,6 @@
 // Statistics, the playing-time clock, New Game and the game selection.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -80,6 +81,7 @@ void PokerMachine::NewGame() {
 }
 
 void PokerMachine::FillPayoutGrid() {
+  assert(IsValidGame(game_id_) && "the machine plays one of the eight games");
   const PayoutTable& t = GetPayoutTable(game_id_);
   round_.GridRows = static_cast<int16_t>(t.rows + 1);
   for (int r = 1; r <= t.rows; ++r) round_.Payout[r] = t.row[r].per_dollar;

@@ -81,13 +81,7 @@ void PokerMachine::BetOne() {
   if (hand_.Cash > 0 && hand_.Bet < round_.MaxBet) {
     ++hand_.Bet;
     --hand_.Cash;
-    table_.grid.highlight = true;
-    table_.grid.col_from = table_.grid.col_to = hand_.Bet;
-    table_.grid.row_from = 1;
-    table_.grid.row_to = round_.GridRows - 1;
-    ShowDigits();
-    if (hand_.Bet > 0 && hand_.LastPos == 0) table_.deal_enabled = true;
-    Changed();
+    ShowBet();
   }
 }
 
@@ -96,14 +90,19 @@ void PokerMachine::BetMax() {
   if (hand_.Cash >= round_.MaxBet && hand_.Bet < round_.MaxBet) {
     hand_.Cash = hand_.Cash - round_.MaxBet + hand_.Bet;
     hand_.Bet = round_.MaxBet;
-    table_.grid.highlight = true;
-    table_.grid.col_from = table_.grid.col_to = hand_.Bet;
-    table_.grid.row_from = 1;
-    table_.grid.row_to = round_.GridRows - 1;
-    ShowDigits();
-    if (hand_.Bet > 0 && hand_.LastPos == 0) table_.deal_enabled = true;
-    Changed();
+    ShowBet();
   }
+}
+
+void PokerMachine::ShowBet() {
+  // The bet's column of the grid is highlighted over every hand row.
+  table_.grid.highlight = true;
+  table_.grid.col_from = table_.grid.col_to = hand_.Bet;
+  table_.grid.row_from = 1;
+  table_.grid.row_to = round_.GridRows - 1;
+  ShowDigits();
+  if (hand_.Bet > 0 && hand_.LastPos == 0) table_.deal_enabled = true;
+  Changed();
 }
 
 void PokerMachine::SettleRound() {

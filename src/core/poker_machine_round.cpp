@@ -1,4 +1,5 @@
 // The deal/draw cycle: shuffling, dealing, holding, drawing and the round reset.
+#include <cassert>
 #include <cctype>
 
 #include "core/poker_machine.h"
@@ -61,6 +62,7 @@ void PokerMachine::DealOrDraw() {
   }
   Changed();
   // 7. All cards of one deal or draw share one random effect in the every-deal modes.
+  assert(options_->wipe_no >= 0 && options_->wipe_no <= kLastEffect && "effects are 0..63");
   if (IsRandomEveryDeal(options_->wipe_no)) round_.NewDealPending = true;
   // 8.
   for (int p = 1; p <= kPositions; ++p) {
@@ -114,6 +116,8 @@ void PokerMachine::DealOrDraw() {
 }
 
 void PokerMachine::DealCard(int pos) {
+  // The next position may run past the fifth, which deals nothing; a position given is 1..5.
+  assert((pos == -1 || (pos >= 1 && pos <= kPositions)) && "card positions are 1..5");
   if (pos == -1) pos = hand_.LastPos + 1;
   if (pos < 1 || pos > kPositions) return;
   hand_.Cards[pos] = NextCard();
@@ -128,6 +132,7 @@ void PokerMachine::DealCard(int pos) {
 }
 
 void PokerMachine::ShowCard(int pos) {
+  assert(pos >= 1 && pos <= kPositions && "card positions are 1..5");
   if (pos < 1 || pos > kPositions) return;
   host_.ShowCardFace(pos, hand_.Cards[pos]);
   hand_.FaceDown[pos] = false;
@@ -163,6 +168,7 @@ void PokerMachine::TurnCardsDown() {
 }
 
 void PokerMachine::ToggleHold(int i) {
+  assert(i >= 1 && i <= kPositions && "card positions are 1..5");
   if (i < 1 || i > kPositions) return;
   if (round_.DoubleOrNothingPick) {
     PickCard(i);
@@ -250,12 +256,14 @@ void PokerMachine::ResetRound() {
 }
 
 void PokerMachine::ClickHoldButton(int i) {
+  assert(i >= 1 && i <= kPositions && "card positions are 1..5");
   if (i >= 1 && i <= kPositions && table_.pos[i].hold_enabled && table_.pos[i].hold_visible) {
     ToggleHold(i);
   }
 }
 
 void PokerMachine::ClickCard(int i) {
+  assert(i >= 1 && i <= kPositions && "card positions are 1..5");
   if (i < 1 || i > kPositions || !table_.pos[i].card_takes_clicks) return;
   ToggleHold(i);
 }

@@ -8,6 +8,9 @@
 
 namespace tarvolin {
 
+// A draw from [0, 1): the game's generator (Random::Uniform), or a fixed sequence in tests.
+using RandomSource = std::function<double()>;
+
 class Random {
  public:
   // Seeds from the system's entropy source; reseeds fold in the clock.

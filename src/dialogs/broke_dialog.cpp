@@ -25,16 +25,16 @@ BrokeDialog::BrokeDialog(int32_t cash, QWidget* parent) : QDialog(parent) {
   label_->setFont(big);
   label_->setMinimumSize(240, 48);
 
-  newGame_ = new QPushButton(QStringLiteral("New Game"), this);
-  newGame_->setObjectName(QStringLiteral("btn_NewGame"));
-  newGame_->setDefault(true);
-  newGame_->setMinimumWidth(100);
-  connect(newGame_, &QPushButton::clicked, this, &QDialog::accept);
+  new_game_ = new QPushButton(QStringLiteral("New Game"), this);
+  new_game_->setObjectName(QStringLiteral("btn_NewGame"));
+  new_game_->setDefault(true);
+  new_game_->setMinimumWidth(100);
+  connect(new_game_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->addWidget(label_);
-  layout->addWidget(newGame_, 0, Qt::AlignHCenter);
+  layout->addWidget(new_game_, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->activate();
 

@@ -21,7 +21,7 @@ class BrokeDialog : public QDialog {
 
  private:
   QLabel* label_ = nullptr;
-  QPushButton* newGame_ = nullptr;
+  QPushButton* new_game_ = nullptr;
 };
 
 }  // namespace tarvolin

@@ -23,7 +23,7 @@ class BackPicture : public DensityPicture {
   BackPicture(int number, std::function<void()> onClick, QWidget* parent)
       : DensityPicture([number](qreal ratio) { return CardBack(number, kDesignCardSize, ratio); },
                        parent),
-        onClick_(std::move(onClick)) {}
+        on_click_(std::move(onClick)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -32,17 +32,17 @@ class BackPicture : public DensityPicture {
   void mouseReleaseEvent(QMouseEvent* e) override {
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
-    if (click) onClick_();
+    if (click) on_click_();
   }
 
  private:
-  std::function<void()> onClick_;
+  std::function<void()> on_click_;
   bool pressed_ = false;
 };
 
 }  // namespace
 
-CardBackDialog::CardBackDialog(int& cardback, Options options, QWidget* parent)
+CardBackDialog::CardBackDialog(int& cardback, Ports options, QWidget* parent)
     : QDialog(parent), cardback_(cardback), options_(std::move(options)) {
   setObjectName(QStringLiteral("Frm_Cardback"));
   setWindowTitle(QStringLiteral("Select Cardback"));

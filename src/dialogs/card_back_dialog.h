@@ -12,7 +12,7 @@ namespace tarvolin {
 
 class CardBackDialog : public QDialog {
  public:
-  struct Options {
+  struct Ports {
     // Whether speaker sounds are on; the chirp sounds on each click only then.
     bool speakerSoundsEnabled = false;
     // Plays the card-back chirp and returns when it has sounded.
@@ -21,7 +21,7 @@ class CardBackDialog : public QDialog {
 
   // Works on `cardback` directly: every click takes effect at once, and closing the dialog in
   // any way keeps the choice. All twelve panels start raised; the current back is not marked.
-  CardBackDialog(int& cardback, Options options, QWidget* parent = nullptr);
+  CardBackDialog(int& cardback, Ports options, QWidget* parent = nullptr);
 
   // A click on back `number` (1..12): an inset panel is raised again and the back returns to 1;
   // a raised one is inset, becomes the back and every other panel is raised. Other numbers do
@@ -34,7 +34,7 @@ class CardBackDialog : public QDialog {
 
  private:
   int& cardback_;
-  Options options_;
+  Ports options_;
   std::array<QFrame*, 12> panels_{};
   QPushButton* ok_ = nullptr;
 };

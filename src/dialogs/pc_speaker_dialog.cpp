@@ -45,7 +45,7 @@ std::string KeyOf(const QString& row) {
 
 }  // namespace
 
-PcSpeakerDialog::PcSpeakerDialog(Setup setup, QWidget* parent)
+PcSpeakerDialog::PcSpeakerDialog(Ports setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), enabled_(setup_.speaker_sounds_enabled) {
   setObjectName("frmPCSpeaker");
   setWindowTitle(kCaption);

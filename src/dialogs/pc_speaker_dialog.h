@@ -23,18 +23,18 @@ class PcSpeakerDialog : public QDialog {
   // The help topic of the two event-sound dialogs.
   static constexpr int kHelpContext = 230;
 
-  struct Setup {
+  struct Ports {
     std::string ini_path;                // the settings file
     bool speaker_sounds_enabled = true;  // PCSoundsEnabled as the game has it now
     MusicPlayer* player = nullptr;       // plays the tests; SpeakerMusicPlayer() when null
     std::function<void(int context)> help;
-    UniformFn uniform;                   // draws the Random Tune; the clock-seeded one when empty
+    RandomSource uniform;                // draws the Random Tune; the clock-seeded one when empty
     // Shows a message titled with the dialog's caption and waits for it to be dismissed;
     // a QMessageBox when empty.
     std::function<void(QMessageBox::Icon icon, const QString& text)> message;
   };
 
-  explicit PcSpeakerDialog(Setup setup, QWidget* parent = nullptr);
+  explicit PcSpeakerDialog(Ports setup, QWidget* parent = nullptr);
 
   // PCSoundsEnabled after OK (the check box); as given when the dialog was cancelled.
   bool SpeakerSoundsEnabled() const { return enabled_; }
@@ -48,7 +48,7 @@ class PcSpeakerDialog : public QDialog {
   void Message(QMessageBox::Icon icon, const QString& text);
   int HighlightedRow(QListWidget* list) const;
 
-  Setup setup_;
+  Ports setup_;
   bool enabled_;
   QListWidget* events_;
   QListWidget* tunes_;

@@ -52,7 +52,7 @@ std::optional<int> ParseThreshold(const QString& text) {
 
 ResourcesDialog::ResourcesDialog(PresentationOptions& options, std::string iniPath, QWidget* parent,
                                  Inform inform)
-    : QDialog(parent), options_(options), iniPath_(std::move(iniPath)), inform_(std::move(inform)) {
+    : QDialog(parent), options_(options), ini_path_(std::move(iniPath)), inform_(std::move(inform)) {
   setObjectName(QStringLiteral("frmResources"));
   setWindowTitle(QStringLiteral("Monitor Resources"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -123,7 +123,7 @@ void ResourcesDialog::Ok() {
     int16_t& threshold = Threshold(options_, i);
     if (*value != threshold) {
       threshold = static_cast<int16_t>(*value);
-      WriteIniString("Settings", kBoxes[i].key, std::to_string(*value), iniPath_);
+      WriteIniString("Settings", kBoxes[i].key, std::to_string(*value), ini_path_);
     }
   }
   accept();

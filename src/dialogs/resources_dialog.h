@@ -37,7 +37,7 @@ class ResourcesDialog : public QDialog {
 
  private:
   PresentationOptions& options_;
-  std::string iniPath_;
+  std::string ini_path_;
   Inform inform_;
   std::array<QLineEdit*, 3> boxes_{};
   QPushButton* ok_ = nullptr;

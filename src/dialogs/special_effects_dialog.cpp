@@ -89,19 +89,19 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
     });
     return label;
   };
-  QLabel* sizeCaption = makeBar("hscSize", 5, size_, sizeLabel_, fast ? "labela" : "Label2",
+  QLabel* sizeCaption = makeBar("hscSize", 5, size_, size_label_, fast ? "labela" : "Label2",
                                 "Size Factor", &EffectSettings::SizeFactor);
-  QLabel* delayCaption = makeBar("hscDelay", 50, delay_, delayLabel_, fast ? "labelb" : "Label1",
+  QLabel* delayCaption = makeBar("hscDelay", 50, delay_, delay_label_, fast ? "labelb" : "Label1",
                                  "Delay Factor", &EffectSettings::DelayFactor);
 
   auto* frameLayout = new QGridLayout(frame);
   frameLayout->addWidget(panel, 0, 0, 4, 1);
   frameLayout->addWidget(sizeCaption, 0, 1);
   frameLayout->addWidget(size_, 1, 1);
-  frameLayout->addWidget(sizeLabel_, 1, 2);
+  frameLayout->addWidget(size_label_, 1, 2);
   frameLayout->addWidget(delayCaption, 2, 1);
   frameLayout->addWidget(delay_, 3, 1);
-  frameLayout->addWidget(delayLabel_, 3, 2);
+  frameLayout->addWidget(delay_label_, 3, 2);
   frameLayout->addWidget(test, 4, 0);
 
   auto* ok = new QPushButton("&OK", this);
@@ -147,20 +147,20 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   // shown at the bar's nearest end; the setting takes that value when the bar moves or on OK.
   const QSignalBlocker blockDelay(delay_), blockSize(size_);
   delay_->setValue(settings_.DelayFactor);
-  delayLabel_->setText(ValueText(delay_->value()));
+  delay_label_->setText(ValueText(delay_->value()));
   size_->setValue(settings_.SizeFactor);
-  sizeLabel_->setText(ValueText(size_->value()));
+  size_label_->setText(ValueText(size_->value()));
 
   const QImage cardBack = back_ ? back_(kCardSize, devicePixelRatioF()) : QImage();
   source_->setImage(cardBack);
   shown_->setImage(cardBack);
-  sourceIsBack_ = true;
+  source_is_back_ = true;
   // On a screen of another density the sample card is drawn afresh, showing what it showed.
   shown_->setOnDensityChange([this] {
     const qreal ratio = devicePixelRatioF();
     QImage now;
-    if (sourceIsBack_ && back_) now = back_(kCardSize, ratio);
-    if (!sourceIsBack_ && face_) now = face_(13, kCardSize, ratio);
+    if (source_is_back_ && back_) now = back_(kCardSize, ratio);
+    if (!source_is_back_ && face_) now = face_(13, kCardSize, ratio);
     source_->setImage(now);
     shown_->setImage(now);
   });
@@ -180,11 +180,11 @@ void SpecialEffectsDialog::optionClicked(int index) {
 
 void SpecialEffectsDialog::runTest() {
   // Successive tests alternate between the king of spades and the card back.
-  if (sourceIsBack_)
+  if (source_is_back_)
     source_->setImage(face_ ? face_(13, kCardSize, devicePixelRatioF()) : QImage());
   else
     source_->setImage(back_ ? back_(kCardSize, devicePixelRatioF()) : QImage());
-  sourceIsBack_ = !sourceIsBack_;
+  source_is_back_ = !source_is_back_;
 
   const int wipe = settings_.WipeNo;
   int effect = 0;

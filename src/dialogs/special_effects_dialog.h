@@ -52,11 +52,11 @@ class SpecialEffectsDialog : public QDialog {
   QCheckBox* only_ = nullptr;
   QScrollBar* size_ = nullptr;
   QScrollBar* delay_ = nullptr;
-  QLabel* sizeLabel_ = nullptr;
-  QLabel* delayLabel_ = nullptr;
+  QLabel* size_label_ = nullptr;
+  QLabel* delay_label_ = nullptr;
   WipeView* source_ = nullptr;  // pic1, hidden
   WipeView* shown_ = nullptr;   // pic2
-  bool sourceIsBack_ = true;
+  bool source_is_back_ = true;
 };
 
 }  // namespace tarvolin

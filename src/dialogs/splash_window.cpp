@@ -157,7 +157,7 @@ void SplashWindow::OkClicked() {
   if (done_) return;
   done_ = true;
   close();
-  if (onOk_) onOk_();
+  if (on_ok_) on_ok_();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,7 @@ class SplashWindow : public QWidget {
 
   // What OK does after the splash window has closed itself: the main window enables itself,
   // shows the colour warning, and so on.
-  void SetOnOk(std::function<void()> onOk) { onOk_ = std::move(onOk); }
+  void SetOnOk(std::function<void()> onOk) { on_ok_ = std::move(onOk); }
 
   QPushButton* okButton() const { return ok_; }
 
@@ -42,9 +42,9 @@ class SplashWindow : public QWidget {
   QString version_;
   QLabel* image_ = nullptr;
   QPushButton* ok_ = nullptr;
-  std::function<void()> onOk_;
-  bool done_ = false;            // OK has acted
-  bool close_requested_ = false; // closed before OK was enabled
+  std::function<void()> on_ok_;
+  bool done_ = false;             // OK has acted
+  bool close_requested_ = false;  // closed before OK was enabled
 };
 
 }  // namespace tarvolin

@@ -44,11 +44,11 @@ void SetWipeWaitPoll(void (*poll)()) { wait_poll = poll; }
 
 WipePacer::WipePacer(std::chrono::nanoseconds unit, Push push)
     : unit_(unit), push_(std::move(push)), instant_(InstantWaits()), due_(Clock::now()),
-      lastPush_(due_) {}
+      last_push_(due_) {}
 
 void WipePacer::PushNow(Clock::time_point now) {
   if (push_) push_();
-  lastPush_ = now;
+  last_push_ = now;
 }
 
 void WipePacer::Wait(int32_t units) {
@@ -56,7 +56,7 @@ void WipePacer::Wait(int32_t units) {
   if (WipesHurried()) return;
   if (instant_) {
     const auto now = Clock::now();
-    if (now - lastPush_ >= kPushInterval) PushNow(now);
+    if (now - last_push_ >= kPushInterval) PushNow(now);
     return;
   }
   const auto now = Clock::now();
@@ -65,8 +65,8 @@ void WipePacer::Wait(int32_t units) {
     SleepUntil(due_);
     // What was pushed has been on the screen through the sleep: the next push is due a push
     // interval after the wake-up, not at once.
-    lastPush_ = Clock::now();
-  } else if (now - lastPush_ >= kPushInterval) {
+    last_push_ = Clock::now();
+  } else if (now - last_push_ >= kPushInterval) {
     PushNow(now);
   }
 }

@@ -50,7 +50,7 @@ class WipePacer {
   Push push_;
   bool instant_;
   std::chrono::steady_clock::time_point due_;
-  std::chrono::steady_clock::time_point lastPush_;
+  std::chrono::steady_clock::time_point last_push_;
 };
 
 // Waits on the calling thread until `until`, processing nothing: a sleep, then a spin over the

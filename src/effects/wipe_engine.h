@@ -5,13 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "core/random.h"
 #include "effects/effect_settings.h"
 #include "effects/wipe_surface.h"
 
 namespace tarvolin {
-
-// The game's random generator: uniform in [0, 1).
-using RandomSource = std::function<double()>;
 
 // Paints the surface's source onto its destination with effect `effect` and returns when the
 // effect has finished. Numbers without a routine (0, 30, 31, 32, 62, 63 and anything outside

@@ -133,14 +133,14 @@ class MemoryWipeSurface : public PixelWipeSurface {
   MemoryWipeSurface(PixelImage source, PixelImage destination, StepFn onStep = {},
                     PictureExtent logical = {})
       : PixelWipeSurface({}, {}), src_(std::move(source)), dst_(std::move(destination)),
-        onStep_(std::move(onStep)) {
+        on_step_(std::move(onStep)) {
     Rebind(src_.view(), dst_.view(), logical);
   }
   MemoryWipeSurface(const MemoryWipeSurface&) = delete;
   MemoryWipeSurface& operator=(const MemoryWipeSurface&) = delete;
 
   void Wait(int32_t units) override {
-    if (onStep_) onStep_(dst_, units);
+    if (on_step_) on_step_(dst_, units);
   }
   const PixelImage& source() const { return src_; }
   const PixelImage& destination() const { return dst_; }
@@ -148,7 +148,7 @@ class MemoryWipeSurface : public PixelWipeSurface {
  private:
   PixelImage src_;
   PixelImage dst_;
-  StepFn onStep_;
+  StepFn on_step_;
 };
 
 }  // namespace tarvolin

@@ -56,14 +56,14 @@ void WipeView::paintEvent(QPaintEvent*) {
                      (first(d.top()) - toDevice.dy()) / toDevice.m22());
     p.drawImage(at, image_);
   }
-  if (image_.isNull() || !onDensityChange_ || densityChangePending_) return;
+  if (image_.isNull() || !on_density_change_ || density_change_pending_) return;
   if (qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) return;
   // The window has moved to a screen of another density (or its scale changed): ask for a new
   // picture once the running paint, and any effect around it, is over.
-  densityChangePending_ = true;
+  density_change_pending_ = true;
   QTimer::singleShot(0, this, [this] {
-    densityChangePending_ = false;
-    if (onDensityChange_) onDensityChange_();
+    density_change_pending_ = false;
+    if (on_density_change_) on_density_change_();
   });
 }
 

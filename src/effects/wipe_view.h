@@ -28,7 +28,7 @@ class WipeView : public QWidget {
   QSize logicalSize() const { return logical_; }
   // Called (from the event loop, never inside a paint) when the widget was painted on a screen
   // whose device-pixel ratio is not the picture's: the owner draws the picture afresh.
-  void setOnDensityChange(std::function<void()> redraw) { onDensityChange_ = std::move(redraw); }
+  void setOnDensityChange(std::function<void()> redraw) { on_density_change_ = std::move(redraw); }
   // Pushes the picture to the screen now, without processing any event.
   void present();
 
@@ -41,8 +41,8 @@ class WipeView : public QWidget {
   friend class ViewWipeSurface;
   QImage image_;
   QSize logical_;
-  std::function<void()> onDensityChange_;
-  bool densityChangePending_ = false;
+  std::function<void()> on_density_change_;
+  bool density_change_pending_ = false;
 };
 
 // Paints a source picture onto a WipeView: each paint lands in the view's picture, and the

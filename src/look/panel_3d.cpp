@@ -8,7 +8,7 @@
 namespace tarvolin {
 
 Panel3D::Panel3D(QWidget* parent, Bevel bevel, int bevelWidth)
-    : QFrame(parent), bevel_(bevel), bevelWidth_(std::max(0, bevelWidth)) {
+    : QFrame(parent), bevel_(bevel), bevel_width_(std::max(0, bevelWidth)) {
   Restyle();
 }
 
@@ -20,19 +20,19 @@ void Panel3D::setBevel(Bevel bevel) {
 
 void Panel3D::setBevelWidth(int width) {
   width = std::max(0, width);
-  if (width == bevelWidth_) return;
-  bevelWidth_ = width;
+  if (width == bevel_width_) return;
+  bevel_width_ = width;
   Restyle();
 }
 
 void Panel3D::Restyle() {
   // A shaded panel frame of line width n is exactly an n-pixel bevel: light on the top and left
   // edges and dark on the others when raised, the other way round when inset.
-  if (bevel_ == Bevel::None || bevelWidth_ == 0) {
+  if (bevel_ == Bevel::None || bevel_width_ == 0) {
     setFrameStyle(QFrame::NoFrame);
   } else {
     setFrameStyle(QFrame::Panel | (bevel_ == Bevel::Raised ? QFrame::Raised : QFrame::Sunken));
-    setLineWidth(bevelWidth_);
+    setLineWidth(bevel_width_);
     setMidLineWidth(0);
   }
   update();
@@ -41,7 +41,7 @@ void Panel3D::Restyle() {
 void Panel3D::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QTransform toDevice = p.deviceTransform();
-  if (bevel_ == Bevel::None || bevelWidth_ == 0 || toDevice.type() > QTransform::TxScale) {
+  if (bevel_ == Bevel::None || bevel_width_ == 0 || toDevice.type() > QTransform::TxScale) {
     p.end();
     QFrame::paintEvent(event);
     return;
@@ -56,7 +56,7 @@ void Panel3D::paintEvent(QPaintEvent* event) {
   const auto y = [&](int v) {
     return static_cast<int>(std::floor(v * toDevice.m22() + toDevice.dy() + 0.5));
   };
-  const int b = std::min({bevelWidth_, width() / 2, height() / 2});
+  const int b = std::min({bevel_width_, width() / 2, height() / 2});
   const int l0 = x(0), t0 = y(0), r0 = x(width()), b0 = y(height());
   const int l1 = x(b), t1 = y(b), r1 = x(width() - b), b1 = y(height() - b);
   p.setWorldTransform(toDevice.inverted());  // from here on, device pixels

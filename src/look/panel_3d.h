@@ -17,7 +17,7 @@ class Panel3D : public QFrame {
 
   // The bevel is drawn inside the panel's rectangle, so a child placed at (width, width) sits
   // just inside it, as the cards do in their panels.
-  int bevelWidth() const { return bevelWidth_; }
+  int bevelWidth() const { return bevel_width_; }
   void setBevelWidth(int width);
 
  protected:
@@ -27,7 +27,7 @@ class Panel3D : public QFrame {
   void Restyle();
 
   Bevel bevel_;
-  int bevelWidth_;
+  int bevel_width_;
 };
 
 }  // namespace tarvolin

@@ -278,7 +278,7 @@ GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
   r.CreditsColour = o.CreditsColour;
   r.DelayFactor = o.DelayFactor;
   r.SizeFactor = o.SizeFactor;
-  r.WipeNo = o.game.wipe_no;
+  r.WipeNo = m.WipeNo;
   r.Font = o.Font;
   r.Flip = m.Flip;
   r.Size = size;

@@ -216,7 +216,7 @@ std::string& TuneString() {
   return tune;
 }
 
-void LoadTune(int16_t& number, const UniformFn& uniform) {
+void LoadTune(int16_t& number, const RandomSource& uniform) {
   if (number == 0) {
     const double u = uniform ? uniform() : ClockSeededUniform();
     const int drawn = static_cast<int>(std::floor(u * kTuneCount)) + 1;

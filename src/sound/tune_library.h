@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
+
 namespace tarvolin {
 
 // Tunes are numbered 1 to 82; number 0 is the Random Tune, drawn anew at every play.
 inline constexpr int kTuneCount = 82;
-
-// A draw from [0, 1); the game's random generator, or a fixed sequence in tests.
-using UniformFn = std::function<double()>;
 
 // The 83 list entries in order, "0    Random Tune" to "82   Whistle": the number left-aligned
 // in a five-character field, then the name.
@@ -28,7 +27,7 @@ std::string& TuneString();
 // For 0, first draws a tune from 1 to 82 (uniformly, from `uniform`, or from a generator seeded
 // by the clock when none is given) and stores it in `number`. Then, for 1 to 82, TuneString
 // becomes that tune's string; any other number leaves TuneString as it was.
-void LoadTune(int16_t& number, const UniformFn& uniform = {});
+void LoadTune(int16_t& number, const RandomSource& uniform = {});
 
 // The tune number of an entry or a stored value: the text before the first blank (the whole
 // text when it has none), read as a whole number with an optional sign. Nothing when it is no

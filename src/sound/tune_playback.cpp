@@ -20,7 +20,7 @@ bool IsExistingFile(const std::string& path) {
 
 }  // namespace
 
-bool PlayTuneEntry(MusicPlayer& player, const std::string& entry, const UniformFn& uniform) {
+bool PlayTuneEntry(MusicPlayer& player, const std::string& entry, const RandomSource& uniform) {
   std::optional<int16_t> number = TuneEntryNumber(entry);
   if (!number) return false;
   LoadTune(*number, uniform);
@@ -51,7 +51,7 @@ bool PlayMusicFile(MusicPlayer& player, const std::string& path) {
   return true;
 }
 
-bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const UniformFn& uniform) {
+bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const RandomSource& uniform) {
   if (IsExistingFile(value)) return PlayMusicFile(player, value);
   if (value == kSilentAssignment) return false;
   return PlayTuneEntry(player, value, uniform);

@@ -17,7 +17,7 @@ inline constexpr char kSpeakerSoundsSection[] = "PC Speaker Sounds";
 // Plays a tune entry ("12   Boogie", or a bare "12"): LoadTune with its number, then
 // TuneString. A tune number that does not exist replays TuneString as it is. Text that is no
 // number plays nothing. True when a play was started.
-bool PlayTuneEntry(MusicPlayer& player, const std::string& entry, const UniformFn& uniform = {});
+bool PlayTuneEntry(MusicPlayer& player, const std::string& entry, const RandomSource& uniform = {});
 
 // The music string of a music file: all its lines in order, joined with nothing between them.
 // Nothing when the file cannot be read, is not 8-bit text (it holds NUL bytes, as UTF-16 does)
@@ -29,7 +29,7 @@ bool PlayMusicFile(MusicPlayer& player, const std::string& path);
 
 // Plays the speaker assignment of an event: an existing file as a music file (whatever its
 // kind), "<None>" as nothing, anything else as a tune entry. True when a play was started.
-bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const UniformFn& uniform = {});
+bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const RandomSource& uniform = {});
 
 // The speaker tunes of the events when the settings file names none, in this order.
 const std::vector<std::pair<std::string, std::string>>& SpeakerSoundDefaults();

@@ -12,44 +12,11 @@
 #include "core/games.h"
 #include "core/hand_rank.h"
 #include "core/payout_table.h"
+#include "tool/tool_card_args.h"
 #include "tool/tool_commands.h"
 
 namespace tarvolin::tool {
 namespace {
-
-// A card as its code (1..54), as rank and suit ("AS", "10H", "TD", "KC"), or "JK1"/"JK2"; letters in
-// either case, codes with at most two digits ("07" is 7).
-std::optional<CardCode> ParseCard(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (std::all_of(text.begin(), text.end(), is_digit)) {
-    if (text.size() > 2) return std::nullopt;
-    int code = 0;
-    for (char c : text) code = 10 * code + (c - '0');
-    if (code < 1 || code > 54) return std::nullopt;
-    return static_cast<CardCode>(code);
-  }
-  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-  if (text.size() == 3 && upper(text[0]) == 'J' && upper(text[1]) == 'K') {
-    if (text[2] == '1') return kJoker1;
-    if (text[2] == '2') return kJoker2;
-  }
-  static constexpr std::string_view kSuits = "SDCH";
-  const size_t suit = kSuits.find(upper(text.back()));
-  if (suit == std::string_view::npos) return std::nullopt;
-  int rank = 0;
-  if (text.size() == 3 && text[0] == '1' && text[1] == '0') {
-    rank = 10;
-  } else if (text.size() == 2) {
-    static constexpr std::string_view kRanks = "A23456789TJQK";
-    const size_t r = kRanks.find(upper(text[0]));
-    if (r == std::string_view::npos) return std::nullopt;
-    rank = static_cast<int>(r) + 1;
-  } else {
-    return std::nullopt;
-  }
-  return MakeCard(rank, static_cast<int>(suit));
-}
 
 std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vector<std::string>* rest) {
   std::optional<GameId> game;

@@ -18,6 +18,7 @@
 #include "effects/wipe_view.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "support/cards.h"
 #include "support/qt_app.h"
 #include "support/support.h"
 
@@ -26,10 +27,7 @@ namespace {
 
 using test::TempFolder;
 
-CardCode C(const char* name) {
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 class Window : public ::testing::Test {
  protected:
@@ -135,7 +133,9 @@ TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
   }
   // No item is ticked at design; start-up ticks the layout only.
   for (QAction* a : window->findChildren<QAction*>()) {
-    if (a->objectName() != "mnu_640X480") EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    if (a->objectName() != "mnu_640X480") {
+      EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+    }
   }
   EXPECT_EQ(window->menuBar()->actions().size(), 8);
 }

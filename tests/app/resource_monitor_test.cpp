@@ -35,7 +35,7 @@ TEST(ResourceMonitorTest, WarnsOnceForTheFirstLevelBelowItsThreshold) {
   };
   for (const Case& c : cases) {
     std::vector<Shown> shown;
-    ResourceCheckHooks hooks;
+    ResourceCheckPorts hooks;
     hooks.measure = [&] { return c.levels; };
     hooks.warn = [&](const QString& title, const QString& text) { shown.push_back({title, text}); };
     const bool passed = CheckResources(c.thresholds, nullptr, hooks);

@@ -15,16 +15,14 @@
 #include "dialogs/machine_return_dialog.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "support/cards.h"
 #include "support/qt_app.h"
 #include "support/support.h"
 
 namespace tarvolin {
 namespace {
 
-CardCode C(const char* name) {
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 class StrategyWindow : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "platform/speaker_sound_driver.h"
+#include "support/cards.h"
 #include "support/qt_app.h"
 #include "support/support.h"
 
@@ -59,10 +60,7 @@ QRgb Commonest(const QImage& image, const QRect& rect) {
   return best;
 }
 
-CardCode C(const char* name) {
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 class Table : public ::testing::Test {
  protected:

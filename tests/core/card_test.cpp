@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/card_names.h"
+
 namespace tarvolin {
 namespace {
 
@@ -15,6 +17,24 @@ TEST(Card, DecomposesCodesIntoRankAndSuit) {
     EXPECT_EQ(rs.suit, c.suit) << c.code;
     EXPECT_EQ(MakeCard(rs.rank, rs.suit), c.code);
   }
+}
+
+TEST(CardNames, EveryCardReadsBackByItsNameAndNothingElseIsACard) {
+  for (CardCode code = 1; code <= 54; ++code) {
+    const std::string name = CardName(code);
+    EXPECT_EQ(ParseCardName(name), code) << name;
+  }
+  EXPECT_EQ(CardName(1), "AS");
+  EXPECT_EQ(CardName(36), "TC");
+  EXPECT_EQ(CardName(52), "KH");
+  EXPECT_EQ(ParseCardName("10h"), MakeCard(10, kHearts));
+  EXPECT_EQ(ParseCardName("qd"), MakeCard(12, kDiamonds));
+  EXPECT_EQ(ParseCardName("jk2"), kJoker2);
+  for (const char* bad : {"", "S", "1S", "11S", "AX", "ASS", "JK", "JK3", "10", " AS"}) {
+    EXPECT_EQ(ParseCardName(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(CardName(0), "");
+  EXPECT_EQ(CardName(55), "");
 }
 
 }  // namespace

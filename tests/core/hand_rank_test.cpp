@@ -8,16 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/cards.h"
+
 namespace tarvolin {
 namespace {
 
-// Cards by name: rank "A23456789TJQK" and suit "SDCH"; "X" and "Y" are the two jokers.
-CardCode C(const char* name) {
-  if (name[0] == 'X') return kJoker1;
-  if (name[0] == 'Y') return kJoker2;
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 struct HandCase {
   GameId game;
@@ -58,17 +54,17 @@ TEST(AnalyseHand, RanksHandsOfEveryGame) {
       {kDeucesWild, {"2S", "AH", "3D", "4C", "5H"}, HAND_STRAIGHT},
       {kDeucesWild, {"2S", "9H", "3D", "JC", "5H"}, HAND_PAIR_JACKS},  // pairs the jack
       // Joker Wild and Jokers Wild.
-      {kJokerWild, {"JS", "QS", "KS", "AS", "X"}, HAND_ROYAL_WILD},
-      {kJokerWild, {"9S", "QS", "KS", "AS", "X"}, HAND_FLUSH},
-      {kJokersWild, {"KC", "7D", "4H", "9S", "X"}, HAND_PAIR_KINGS},
-      {kJokersWild, {"7D", "4H", "3C", "2S", "Y"}, HAND_LOW_PAIR},
-      {kJokersWild, {"7D", "4H", "3C", "5S", "Y"}, HAND_STRAIGHT},
-      {kJokersWild, {"7D", "7H", "7C", "X", "Y"}, HAND_FIVE},
-      {kJokersWild, {"7D", "7H", "2C", "X", "Y"}, HAND_FOUR},
-      {kJokersWild, {"7D", "8H", "KC", "X", "Y"}, HAND_THREE},
+      {kJokerWild, {"JS", "QS", "KS", "AS", "JK1"}, HAND_ROYAL_WILD},
+      {kJokerWild, {"9S", "QS", "KS", "AS", "JK1"}, HAND_FLUSH},
+      {kJokersWild, {"KC", "7D", "4H", "9S", "JK1"}, HAND_PAIR_KINGS},
+      {kJokersWild, {"7D", "4H", "3C", "2S", "JK2"}, HAND_LOW_PAIR},
+      {kJokersWild, {"7D", "4H", "3C", "5S", "JK2"}, HAND_STRAIGHT},
+      {kJokersWild, {"7D", "7H", "7C", "JK1", "JK2"}, HAND_FIVE},
+      {kJokersWild, {"7D", "7H", "2C", "JK1", "JK2"}, HAND_FOUR},
+      {kJokersWild, {"7D", "8H", "KC", "JK1", "JK2"}, HAND_THREE},
       {kJokersWild, {"5D", "5H", "8C", "8S", "KD"}, HAND_TWO_PAIR},
-      {kJokersWild, {"5D", "5H", "8C", "8S", "X"}, HAND_FULL_HOUSE},
-      {kJokersWild, {"QD", "KD", "X", "Y", "AD"}, HAND_ROYAL_WILD},
+      {kJokersWild, {"5D", "5H", "8C", "8S", "JK1"}, HAND_FULL_HOUSE},
+      {kJokersWild, {"QD", "KD", "JK1", "JK2", "AD"}, HAND_ROYAL_WILD},
       // One-eyed games.
       {kOneEyedKing, {"TD", "JD", "QD", "AD", "KD"}, HAND_ROYAL_NATURAL},
       {kOneEyedKing, {"TS", "JS", "QS", "AS", "KD"}, HAND_ROYAL_WILD},

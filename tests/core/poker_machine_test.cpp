@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cards.h"
+
 #include <algorithm>
 #include <set>
 
@@ -13,12 +15,7 @@ namespace {
 
 using test::FakeHost;
 
-CardCode C(const char* name) {
-  if (name[0] == 'X') return kJoker1;
-  if (name[0] == 'Y') return kJoker2;
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 class Machine : public ::testing::Test {
  protected:
@@ -237,7 +234,7 @@ TEST_F(Machine, WildCardsAreMarkedWhenDealt) {
       {kDeucesWild, false, {"2S", "5H", "3C", "2D", "KD"}, {true, false, false, true, false}},
       {kOneEyedJacks, false, {"JS", "JD", "JC", "JH", "KD"}, {true, false, false, true, false}},
       {kOneEyedKing, true, {"KS", "KD", "KC", "KH", "JS"}, {false, true, false, false, false}},
-      {kJokersWild, false, {"X", "Y", "2C", "KH", "JS"}, {false, false, false, false, false}},
+      {kJokersWild, false, {"JK1", "JK2", "2C", "KH", "JS"}, {false, false, false, false, false}},
   };
   for (const Case& c : cases) {
     m.SelectGame(c.game);
@@ -250,7 +247,9 @@ TEST_F(Machine, WildCardsAreMarkedWhenDealt) {
       const PositionView& v = m.table().pos[p];
       const std::string marker = c.layout_640 ? v.wild_label : v.hand_label;
       EXPECT_EQ(marker, c.wild[p - 1] ? "WILD" : "") << c.game << " pos " << p;
-      if (!c.layout_640) EXPECT_EQ(v.hand_label_visible, c.wild[p - 1]);
+      if (!c.layout_640) {
+        EXPECT_EQ(v.hand_label_visible, c.wild[p - 1]);
+      }
     }
     m.DealOrDraw();  // finish the round
   }
@@ -485,7 +484,7 @@ TEST_F(DoubleOrNothing, DeucesAreLowAndJokersAreSkipped) {
   m.HoldAll();
   m.DealOrDraw();
   ASSERT_EQ(m.round().Win, 5);
-  StackPick({"X", "3S", "Y", "2D", "4C", "5C", "6C"});
+  StackPick({"JK1", "3S", "JK2", "2D", "4C", "5C", "6C"});
   m.KeyPress('2');
   EXPECT_EQ(m.hand().Cards[1], C("3S"));
   EXPECT_EQ(m.hand().Cards[2], C("2D"));

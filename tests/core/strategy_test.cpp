@@ -13,16 +13,12 @@
 #include "core/strategy_tables.h"
 #include "core/suit_symmetry.h"
 
+#include "support/cards.h"
+
 namespace tarvolin {
 namespace {
 
-// Cards by name: rank "A23456789TJQK" and suit "SDCH"; "X" and "Y" are the two jokers.
-CardCode C(const std::string& name) {
-  if (name[0] == 'X') return kJoker1;
-  if (name[0] == 'Y') return kJoker2;
-  const std::string ranks = "A23456789TJQK", suits = "SDCH";
-  return MakeCard(static_cast<int>(ranks.find(name[0])) + 1, static_cast<int>(suits.find(name[1])));
-}
+using test::C;
 
 FiveCards Hand(const char* const (&names)[5]) {
   FiveCards h;
@@ -83,13 +79,13 @@ const HandCase kHands[] = {
     {kDeucesWild, {"2S", "2D", "2C", "2H", "7S"}},
     {kDeucesWild, {"2S", "TH", "JH", "QH", "KH"}},
     {kDeucesWild, {"2S", "5H", "5C", "9D", "KS"}},
-    {kJokersWild, {"X", "Y", "3S", "7D", "9C"}},
-    {kJokersWild, {"Y", "AS", "AD", "4C", "8H"}},
-    {kJokersWild, {"X", "TS", "JS", "QS", "4H"}},
+    {kJokersWild, {"JK1", "JK2", "3S", "7D", "9C"}},
+    {kJokersWild, {"JK2", "AS", "AD", "4C", "8H"}},
+    {kJokersWild, {"JK1", "TS", "JS", "QS", "4H"}},
     {kOneEyedJacks, {"JS", "JH", "AS", "KS", "QS"}},
     {kOneEyedJacks, {"JH", "2D", "7C", "9H", "KD"}},
-    {kJokerWild, {"X", "TS", "JS", "QS", "KS"}},
-    {kJokerWild, {"X", "2C", "5D", "9S", "KH"}},
+    {kJokerWild, {"JK1", "TS", "JS", "QS", "KS"}},
+    {kJokerWild, {"JK1", "2C", "5D", "9S", "KH"}},
     {kOneEyedKing, {"KD", "TD", "JD", "QD", "AD"}},
     {kOneEyedKing, {"KD", "TS", "JS", "QS", "AS"}},
     {kOneEyedKing, {"KD", "5C", "5S", "8H", "2D"}},
@@ -164,7 +160,7 @@ TEST(Strategy, SecondDrawLeavesTheFirstDiscardsOutOfTheDeck) {
   const DeadCase cases[] = {
       {{kJacksOrBetter, {"AS", "KS", "QS", "4D", "9C"}}, {"JS", "TS", "2H"}},
       {{kDeucesWild, {"2S", "5H", "5C", "9D", "KS"}}, {"2D", "2C", "5D", "5S", "QH"}},
-      {{kJokersWild, {"X", "AS", "7D", "4C", "8H"}}, {"Y"}},
+      {{kJokersWild, {"JK1", "AS", "7D", "4C", "8H"}}, {"JK2"}},
   };
   Stakes stakes;
   stakes.bet = 3;
@@ -223,7 +219,7 @@ TEST(Strategy, EqualHoldsComeInAFixedOrder) {
 TEST(Strategy, BadCardsAreRefused) {
   const auto tables = GameTables(kJacksOrBetter);
   Stakes stakes;
-  EXPECT_THROW(RankHolds(*tables, Hand({"X", "2D", "3C", "4H", "5S"}), stakes),
+  EXPECT_THROW(RankHolds(*tables, Hand({"JK1", "2D", "3C", "4H", "5S"}), stakes),
                std::invalid_argument);
   EXPECT_THROW(RankHolds(*tables, Hand({"2D", "2D", "3C", "4H", "5S"}), stakes),
                std::invalid_argument);

@@ -38,7 +38,7 @@ class PcSpeakerDialogTest : public ::testing::Test {
   }
 
   std::unique_ptr<PcSpeakerDialog> Open(bool enabled = true) {
-    PcSpeakerDialog::Setup setup;
+    PcSpeakerDialog::Ports setup;
     setup.ini_path = ini;
     setup.speaker_sounds_enabled = enabled;
     setup.player = &player;

@@ -82,6 +82,10 @@ TEST_F(GameFile, SavesAndLoadsAGameWithOneMoreHandPlayed) {
   EXPECT_EQ(o.Background, 0x123456);
   EXPECT_EQ(o.Font, "DejaVu Serif");
   EXPECT_EQ(o.CashColour, 5);
+  // The options the file carries land in the model, beside what the machine restored.
+  EXPECT_TRUE(o.game.double_or_nothing);
+  EXPECT_TRUE(o.game.jackpot);
+  EXPECT_FALSE(o.game.flip);
   EXPECT_EQ(loaded.Size, "1024X768");
   other_host.now += 60;
   other.GameClockTick();

@@ -69,7 +69,7 @@ TEST_F(TunePlaybackTest, TuneEntriesLoadTheirTuneAndUnknownNumbersReplayTheLastO
 TEST_F(TunePlaybackTest, RandomTuneIsDrawnAfreshAtEveryPlay) {
   const double draws[] = {0.0, 0.0, 0.99};
   int next = 0;
-  const UniformFn uniform = [&] { return draws[next++]; };
+  const RandomSource uniform = [&] { return draws[next++]; };
   std::vector<std::vector<Tone>> played;
   for (int i = 0; i < 3; ++i) {
     driver.Clear();
