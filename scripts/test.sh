@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with ctest.
+# Installs what is missing, builds, and runs every test with ctest; then the same suite under
+# the sanitizers and a short run of every fuzz target (scripts/sanitize_and_fuzz.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
@@ -7,3 +8,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TARVOLIN_BUILD_DIR:-$here/build}"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+"$here/scripts/sanitize_and_fuzz.sh"

@@ -47,6 +47,7 @@
 #include "effects/led_display.h"
 #include "effects/wipe_display.h"
 #include "effects/wipe_view.h"
+#include "effects/wipe_delay.h"
 #include "platform/ini_file.h"
 #include "platform/mci.h"
 #include "platform/program_folder.h"
@@ -58,11 +59,66 @@
 
 namespace tarvolin {
 
+namespace {
+
+// While a card effect busy-waits, input waits for its end, as it always has; only the rest is
+// taken in now and then (timers, paints, and a close of the window, which the platform counts
+// as input). Input that arrives meanwhile is put back in the queue for the windows, in order.
+class InputHeldBack : public QObject {
+ public:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        event->accept();  // no shortcut fires in the middle of an effect
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+        if (!receiver->isWindowType()) return false;  // reached a widget: already let through
+        QCoreApplication::postEvent(receiver, event->clone());
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+void TakeInCloseDuringEffect() {
+  static InputHeldBack hold;
+  static bool inside = false;
+  if (inside || qApp == nullptr) return;
+  inside = true;
+  qApp->installEventFilter(&hold);
+  // A few passes: one pass may serve only the event sources of the highest priority.
+  for (int pass = 0; pass < 3; ++pass) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+  }
+  qApp->removeEventFilter(&hold);
+  inside = false;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frm_Tarvolin");
   setWindowTitle("Tarvolin");
   // The window takes no input until start-up has finished.
   setEnabled(false);
+  // The card effects busy-wait; while they do, the window still takes in its own close (timers
+  // and paints run as in any wait, input waits for the effect's end).
+  SetWipesHurried(false);
+  SetWipeWaitPoll(&TakeInCloseDuringEffect);
   game_ = std::make_unique<PokerMachine>(*this);
   game_->UseOptions(options_.game);
   BuildControls();
@@ -104,7 +160,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   };
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  SetWipeWaitPoll(nullptr);
+  qApp->removeEventFilter(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls.
@@ -297,11 +356,13 @@ void MainWindow::ShowCardFace(int pos, CardCode code) {
   pos_[pos].pic1->setPixmap(QPixmap::fromImage(face));
   pos_[pos].shown_face = code;
   deal_wipe_.NewDealPending = game_->round().NewDealPending;
-  if (closing_ || !isVisible()) {
+  if (closing_ || WipesHurried() || !isVisible()) {
     pos_[pos].pic2->setImage(face);
   } else {
     ShowWithEffect(face, *pos_[pos].pic2, Effects(), deal_wipe_,
                    [this] { return game_->Uniform(); });
+    // An end that came during the effect cut its showing short: the card is shown whole.
+    if (WipesHurried()) pos_[pos].pic2->setImage(face);
   }
 }
 
@@ -543,13 +604,17 @@ void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& title, const
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (running_ > 0) {
-    // A deal, a count or a pick is under way: it finishes at once, and the close follows.
+    // A deal, a count or a pick is under way: it finishes at once (the card effect under way
+    // too), and the close follows.
     closing_ = true;
+    SetWipesHurried(true);
     event->ignore();
     return;
   }
   Unload();
   event->accept();
+  // An end from outside ends the program, whatever other window (the play list) is still open.
+  if (ended_from_outside_) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void MainWindow::ExitCommand() {
@@ -568,9 +633,7 @@ void MainWindow::Unload() {
   // The speech session ends with the window.
   if (options_.reading.monolog.checked && speech_) speech_->FBEndSession();
   if (!SoundOff() && events_) events_->PlayGameExit(options_.sound);
-  if (options_.SaveOptionsOnExit) SaveOptionsCommand();
-  if (options_.SaveSizeOnExit) SaveSizeCommand();
-  WriteExitSettings(ini_path_, options_);
+  WriteExitKeys();
   if (three_d_active_) Switch3DOff();
 }
 

@@ -120,6 +120,15 @@ class MainWindow : public QMainWindow, public GameHost {
   void ResourcesCommand();
   HelpSystem& help() { return help_; }
 
+  // --- Ends from outside the window.
+  // A signal or the session's end: open dialogs are dismissed, a running deal, count or pick
+  // completes at once, and the window closes through its unload sequence.
+  void EndFromOutside();
+  // The session manager asks for the data to be kept: the exit writes, now, without ending.
+  void CommitExitSettings();
+  // The application quits without a close of the window: the unload sequence, unless it ran.
+  void UnloadForQuit() { Unload(); }
+
   // --- The strategy advisor (main_window_strategy.cpp).
   void ShowBestHoldCommand();
   void HintCommand();
@@ -190,6 +199,8 @@ class MainWindow : public QMainWindow, public GameHost {
   // Every dialog opens through here: the 3-D look, the exploding window, then modal.
   int ExecDialog(QDialog& dialog);
   void Unload();
+  // The settings every exit writes (Save Options and Save Size when ticked), in one write.
+  void WriteExitKeys();
   bool SoundOff() const;
   void ClickNoneCommand();
 
@@ -229,7 +240,9 @@ class MainWindow : public QMainWindow, public GameHost {
   int running_ = 0;        // procedures of the game under way
   bool closing_ = false;   // a close waits for them to return
   bool unloaded_ = false;
+  bool ended_from_outside_ = false;  // a signal or the session's end: the program ends with the window
   bool loaded_ = false;
+  QString settings_notice_;  // a settings file held for the run, said once when play starts
 
   QWidget* table_ = nullptr;
   std::array<Position, kPositions + 1> pos_;

@@ -14,6 +14,7 @@
 #include "dialogs/splash_window.h"
 #include "dialogs/play_midi_dialog.h"
 #include "effects/card_pictures.h"
+#include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "platform/settings_location.h"
@@ -38,6 +39,26 @@ bool MainWindow::Load(SplashWindow* splash) {
   // The settings file lives in the program folder, or in the player's own folder when the
   // program is installed where the player may not write.
   ini_path_ = SettingsFolder() + "/TARVOLIN.INI";
+  // This copy holds the one-copy lock, so a temporary file beside the settings is a leftover.
+  RemoveStaleTemporaries(ini_path_, 0);
+  // A settings file that exists but cannot be read or written is left as it is for the whole
+  // run; the player hears of it once the table opens.
+  std::string ini_reason;
+  switch (OpenIniFileForRun(ini_path_, &ini_reason)) {
+    case IniFileState::kUnreadable:
+      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be read (" +
+                         Q(ini_reason) +
+                         "). The game runs on its default settings, and nothing is written to "
+                         "the file.";
+      break;
+    case IniFileState::kReadOnly:
+      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be written (" +
+                         Q(ini_reason) + "). The settings of this run will not be saved.";
+      break;
+    case IniFileState::kMissing:
+    case IniFileState::kReadWrite:
+      break;
+  }
   setUpdatesEnabled(false);
   // Initial values.
   options_.reading = ReadingMenu{};
@@ -145,6 +166,10 @@ void MainWindow::OnSplashOk() {
     ColourDepthWarning(*this, [this](const QString& title, const QString& text) {
       ShowMessage(QMessageBox::Warning, title, text);
     });
+  }
+  if (!settings_notice_.isEmpty()) {
+    ShowMessage(QMessageBox::Warning, "Tarvolin", settings_notice_);
+    settings_notice_.clear();
   }
   WhenAudioProbed([this](bool) {
     if (SystemMultimedia().MidiOutGetNumDevs() == 0) menu_.play_midi->setEnabled(false);

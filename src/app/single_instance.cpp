@@ -51,19 +51,35 @@ static std::string InstanceName() {
   return name;
 }
 
-std::string InstanceFolder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
-    if (IsPrivateFolder(runtime)) return runtime;
+std::string InstanceFolderFor(const char* runtime_dir, const std::string& tmp, const char* home) {
+  if (runtime_dir != nullptr && *runtime_dir == '/' && IsPrivateFolder(runtime_dir)) return runtime_dir;
+  const std::string own = tmp + "/tarvolin-" + std::to_string(getuid());
+  if (mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) {
+    // Someone else may have made the name first; only a folder of our own, closed to others, will do.
+    if (IsPrivateFolder(own)) return own;
   }
-  const std::string own = "/tmp/tarvolin-" + std::to_string(getuid());
-  if (mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  // Someone else may have made the name first; only a folder of our own, closed to others, will do.
-  return IsPrivateFolder(own) ? own : std::string();
+  // The name in the shared folder is taken: a folder in the user's home cannot be.
+  if (home != nullptr && *home == '/') {
+    const std::string cache = std::string(home) + "/.cache";
+    mkdir(cache.c_str(), 0700);
+    const std::string run = cache + "/tarvolin-run";
+    if (mkdir(run.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (IsPrivateFolder(run)) return run;
+  }
+  return {};
+}
+
+std::string InstanceFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  return InstanceFolderFor(std::getenv("XDG_RUNTIME_DIR"),
+                           tmp != nullptr && *tmp == '/' ? tmp : "/tmp", std::getenv("HOME"));
 }
 
 struct SingleInstance::Impl {
   std::string folder;
   std::string socketPath;
+  std::string endMessage;
+  int folderFd = -1;  // for a socket path too long for an address
   int lockFd = -1;
   int listenFd = -1;
   std::unique_ptr<QSocketNotifier> listenNotifier;
@@ -81,11 +97,23 @@ struct SingleInstance::Impl {
       unlink(socketPath.c_str());
     }
     if (lockFd >= 0) close(lockFd);  // releases the lock
+    if (folderFd >= 0) close(folderFd);
+  }
+
+  // The path to bind and connect to. A socket address holds at most 107 characters; a longer
+  // path is reached through this process's descriptor of the folder, a short path of its own
+  // that leads to the same socket.
+  std::string AddressPath() {
+    if (socketPath.size() < sizeof(sockaddr_un::sun_path)) return socketPath;
+    if (folderFd < 0) folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return socketPath;
+    return "/proc/self/fd/" + std::to_string(folderFd) + "/" +
+           socketPath.substr(socketPath.find_last_of('/') + 1);
   }
 
   bool Listen() {
     sockaddr_un addr{};
-    if (!FillAddress(socketPath, &addr)) return false;
+    if (!FillAddress(AddressPath(), &addr)) return false;
     // The lock is ours, so a socket file left here belongs to a copy that has gone.
     unlink(socketPath.c_str());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -132,9 +160,9 @@ struct SingleInstance::Impl {
   }
 
   // Asks the copy that holds the lock to come forward; false when it does not listen.
-  bool SendRaise() const {
+  bool SendRaise() {
     sockaddr_un addr{};
-    if (!FillAddress(socketPath, &addr)) return false;
+    if (!FillAddress(AddressPath(), &addr)) return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     // A copy that has only just taken the lock may not be listening yet: try for a moment.
@@ -161,22 +189,43 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::ActivateRunningCopy() {
   Impl& d = *impl_;
-  if (d.folder.empty() || d.lockFd >= 0) return false;
+  if (d.lockFd >= 0) return false;
+  const std::string unsafe =
+      "Tarvolin cannot make sure that only one copy runs: no private folder for its lock could "
+      "be used";
+  if (d.folder.empty()) {
+    d.endMessage = unsafe + ". Set XDG_RUNTIME_DIR to a folder that only you can use.";
+    return true;
+  }
   const std::string lockPath = d.folder + "/" + InstanceName() + ".lock";
   const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    d.endMessage = unsafe + " (" + lockPath + ": " + std::strerror(errno) + ").";
+    return true;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
     d.lockFd = fd;
+    // A copy that holds the lock but cannot listen still keeps later copies out; they say so.
     d.Listen();
     return false;
   }
   const int error = errno;
   close(fd);
-  if (error != EWOULDBLOCK) return false;
+  if (error != EWOULDBLOCK) {
+    d.endMessage = unsafe + " (" + lockPath + ": " + std::strerror(error) + ").";
+    return true;
+  }
   // Another copy holds the lock. The caption trick that kept a window from finding itself is not
   // needed: the socket reaches only the copy that listens.
-  return d.SendRaise();
+  if (!d.SendRaise()) {
+    d.endMessage =
+        "Tarvolin is already running, but its window could not be brought forward. Switch to "
+        "it, or end it before starting the game again.";
+  }
+  return true;
 }
+
+const std::string& SingleInstance::EndMessage() const { return impl_->endMessage; }
 
 void SingleInstance::SetOnActivate(std::function<void()> onActivate) { impl_->onActivate = std::move(onActivate); }
 

@@ -9,8 +9,11 @@
 namespace tarvolin {
 
 // The user's private folder for the lock and the socket: $XDG_RUNTIME_DIR when it is a folder of
-// this user's, else /tmp/tarvolin-<uid>, created for this user alone. "" when neither can be had.
+// this user's, else <tmp>/tarvolin-<uid>, created for this user alone, else (when someone else
+// has taken that name) <home>/.cache/tarvolin-run. "" when none can be had. Every copy of the
+// same user goes through the same choices, so all of them meet in the same folder.
 std::string InstanceFolder();
+std::string InstanceFolderFor(const char* runtime_dir, const std::string& tmp, const char* home);
 
 // The running copy holds a lock file in the folder for as long as it lives, and listens on a
 // Unix socket beside it (both readable by this user only). A later copy that finds the lock taken
@@ -23,11 +26,12 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when another copy is running and has been asked to come forward: this copy must end
-  // now, before it reads or writes anything. False when this is the first copy (it now listens),
-  // when the other copy cannot be reached, or when the folder is unusable (the game then runs
-  // without the check rather than not at all).
+  // True when this copy must end now, before it reads or writes anything: another copy is
+  // running and has been asked to come forward, or it runs but cannot be reached, or the lock
+  // cannot be taken safely (no private folder). In the last two cases EndMessage() says why.
+  // False when this is the first copy (it now holds the lock and listens).
   bool ActivateRunningCopy();
+  const std::string& EndMessage() const;
 
   // Called in the first copy, on its event loop, each time a later copy starts.
   void SetOnActivate(std::function<void()> onActivate);

@@ -48,6 +48,9 @@ std::string_view HandRankName(HandRank code) {
 int CardRank(CardCode code, GameId game) {
   if (IsWildCard(code, game)) return 0;
   int r = code % 13;
+  // A code below 0 (never dealt, but a caller may pass one) keeps its rank in 1..14 as well,
+  // so that the counts by rank are never indexed outside their table.
+  if (r < 0) r += 13;
   if (r == 0) return 13;
   if (r == 1) return kAce;
   return r;

@@ -37,6 +37,12 @@ struct Statistics {
   int16_t FirstReset = 1;
 };
 
+// One more on a 16-bit counter, which stops at its largest value rather than turning negative
+// (game files keep the counters in 16 bits).
+inline void CountUp(int16_t& counter) {
+  if (counter < INT16_MAX) ++counter;
+}
+
 // The money and flags of the round in play.
 struct RoundState {
   int32_t Win = 0;

@@ -30,7 +30,7 @@ void PokerMachine::OfferDoubleOrNothing() {
   table_.hold_all_enabled = table_.discard_all_enabled = false;
   ShowDigits();
   table_.bet_more_enabled = table_.bet_max_enabled = table_.deal_enabled = false;
-  ++stats_.DoNOffers;
+  CountUp(stats_.DoNOffers);
   ShuffleDeck();
   // 2. The double is capped where the 32-bit amount ends.
   const int64_t doubled = std::min<int64_t>(int64_t{round_.Win} * 2, INT32_MAX);
@@ -68,7 +68,7 @@ void PokerMachine::TakeWin() {
 void PokerMachine::StartDoubleOrNothing() {
   // 1.
   round_.DoubleOrNothingPick = true;
-  ++stats_.DoNPlayed;
+  CountUp(stats_.DoNPlayed);
   // 2. Jokers never take part.
   for (int p = 1; p <= kPositions; ++p) {
     CardCode c = NextCard();
@@ -146,7 +146,7 @@ void PokerMachine::PickCard(int i) {
     }
   } else if (won) {
     table_.message = "You Win!";
-    ++stats_.DoNWon;
+    CountUp(stats_.DoNWon);
     Changed();
     SetPlayControls(false);
     const int32_t target = static_cast<int32_t>(std::min<int64_t>(int64_t{round_.Win} * 2, INT32_MAX));

@@ -162,7 +162,7 @@ void PokerMachine::CountWinToCash() {
     if (hand_.Cash < INT32_MAX) ++hand_.Cash;
     CountWinStep(round_.Win);
   }
-  ++stats_.HandsWon;
+  CountUp(stats_.HandsWon);
   SetPlayControls(true);
 }
 

@@ -245,7 +245,7 @@ void PokerMachine::ResetRound() {
   if (stats_.FirstReset == 1) {
     stats_.FirstReset = 0;
   } else {
-    ++stats_.HandsPlayed;
+    CountUp(stats_.HandsPlayed);
   }
   ShowStatistics(StatsWording::kDoubleDowns);
   // 6.

@@ -1,5 +1,7 @@
 #include "dialogs/game_events_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/tab_stop_delegate.h"
 
@@ -120,8 +122,15 @@ void GameEventsDialog::Attach() {
     list_->setFocus();
     return;
   }
+  const QString path = lists_->PathOf(files.front());
+  // The settings file holds one entry a line: a line break in the name would split it.
+  if (std::any_of(path.begin(), path.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
+    message("The name of this file holds a line break or another control character, which the "
+            "settings file cannot keep. Rename the file to attach it.");
+    return;
+  }
   const QString key = row->text().section('\t', 0, 0);
-  row->setText(key + '\t' + lists_->PathOf(files.front()));
+  row->setText(key + '\t' + path);
 }
 
 void GameEventsDialog::Detach() {

@@ -1,5 +1,7 @@
 #include "dialogs/splash_window.h"
 
+#include <QCloseEvent>
+
 #include "dialogs/dialog_helpers.h"
 #include <QFont>
 #include <QFontMetrics>
@@ -148,11 +150,29 @@ SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
 void SplashWindow::EnableOk() {
   ok_->setEnabled(true);
   if (isVisible()) ok_->setFocus();
+  if (close_requested_) OkClicked();
 }
 
 void SplashWindow::OkClicked() {
+  if (done_) return;
+  done_ = true;
   close();
   if (on_ok_) on_ok_();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+  if (done_) {
+    event->accept();
+    return;
+  }
+  // Closed from the window manager: the table must not stay disabled for want of an OK.
+  if (ok_->isEnabled()) {
+    OkClicked();
+    event->accept();
+  } else {
+    close_requested_ = true;
+    event->ignore();
+  }
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

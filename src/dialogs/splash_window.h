@@ -33,6 +33,8 @@ class SplashWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A close from the window manager acts as OK; before OK can be pressed it is kept for then.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void OkClicked();
@@ -41,6 +43,8 @@ class SplashWindow : public QWidget {
   QLabel* image_ = nullptr;
   QPushButton* ok_ = nullptr;
   std::function<void()> on_ok_;
+  bool done_ = false;             // OK has acted
+  bool close_requested_ = false;  // closed before OK was enabled
 };
 
 }  // namespace tarvolin

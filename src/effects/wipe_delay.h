@@ -57,4 +57,14 @@ class WipePacer {
 // last WipePacer::kSpinTail. Returns at once when `until` has passed or TARVOLIN_INSTANT is set.
 void WaitUntil(std::chrono::steady_clock::time_point until);
 
+// Once the program is ending, every effect completes at once: each wait returns (also one
+// already under way), and the steps are no longer shown one by one. Safe to call from a signal
+// handler.
+void SetWipesHurried(bool hurried);
+bool WipesHurried();
+
+// A call that the waits make about every 50 ms while they last; none by default. The window
+// takes in a close of itself there, so that a long effect need not run to its end first.
+void SetWipeWaitPoll(void (*poll)());
+
 }  // namespace tarvolin

@@ -32,7 +32,8 @@ void WipeView::setImage(const QImage& image) {
 }
 
 void WipeView::present() {
-  if (!isVisible()) return;
+  // An ending program paints the steps into the picture only; the last one shows it whole.
+  if (!isVisible() || WipesHurried()) return;
   repaint();
   FlushDisplay();
 }

@@ -1,24 +1,33 @@
 #include "options/game_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 namespace tarvolin {
 namespace {
 
-// The values of the file in order, with whether each was written as a quoted string.
+// A game file is two short lines; anything much larger is not one.
+constexpr size_t kMaxGameFileBytes = 4096;
+// The longest playing time a file may carry, in days (some centuries).
+constexpr double kMaxElapsedDays = 100000;
+
+// The values of the file in order, with whether each was written as a quoted string and whether
+// something (a comma, a line break, a closing quote) ended it before the end of the file.
 struct Value {
   std::string text;
   bool quoted;
+  bool ended;
 };
 
 std::vector<Value> SplitValues(const std::string& text) {
@@ -31,14 +40,16 @@ std::vector<Value> SplitValues(const std::string& text) {
   while (true) {
     skip_blank();
     if (i >= n) break;
-    Value v{"", false};
+    Value v{"", false, false};
     if (text[i] == '"') {
       v.quoted = true;
       ++i;
       while (i < n && text[i] != '"') v.text += text[i++];
+      v.ended = i < n;
       if (i < n) ++i;  // the closing quote
     } else {
       while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') v.text += text[i++];
+      v.ended = i < n;
       while (!v.text.empty() && (v.text.back() == ' ' || v.text.back() == '\t')) v.text.pop_back();
     }
     values.push_back(std::move(v));
@@ -46,6 +57,52 @@ std::vector<Value> SplitValues(const std::string& text) {
     if (i < n && text[i] == ',') ++i;
   }
   return values;
+}
+
+std::string RealText(double days);
+
+// Decimal digits with an optional sign, point and exponent: "-1", ".5", "3.", "1.2E-05".
+bool IsDecimalReal(const std::string& t) {
+  size_t i = 0;
+  const size_t n = t.size();
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exponent = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == n;
+}
+
+// Why a record holds a value that the game itself can never have written, or "" when it holds
+// none. The money, the counters, the game and the playing time are refused; the presentation
+// options are limited when they are applied, as they are when read from the settings file.
+std::string ImpossibleValue(const GameRecord& r) {
+  auto say = [](const char* what, long long v) { return std::string("Invalid ") + what + " " + std::to_string(v); };
+  if (r.Cash < 0) return say("cash", r.Cash);
+  if (r.Bet < 0 || r.Bet > 5) return say("bet", r.Bet);
+  if (!IsValidGame(r.GameId)) return say("game number", r.GameId);
+  const std::pair<const char*, int16_t> counters[] = {
+      {"hands played", r.HandsPlayed}, {"Double or Nothing offers", r.DoNOffers},
+      {"hands won", r.HandsWon},       {"Double or Nothing rounds", r.DoNPlayed},
+      {"Double or Nothing wins", r.DoNWon}};
+  for (const auto& [what, v] : counters) {
+    if (v < 0) return say(what, v);
+  }
+  if (!(r.Elapsed >= 0 && r.Elapsed <= kMaxElapsedDays)) {
+    return "Invalid playing time " + RealText(r.Elapsed) + " days";
+  }
+  if (r.Jackpot < kJackpotStart) return say("jackpot", r.Jackpot);
+  return "";
 }
 
 class Reader {
@@ -79,17 +136,19 @@ class Reader {
     *out = static_cast<int32_t>(x);
     return true;
   }
+  // A flag is on exactly when it reads -1; any other number (a hand-edited 1) is off.
   bool Flag(bool* out) {
     long long x;
     if (!Int(INT16_MIN, INT16_MAX, &x)) return false;
-    *out = x != 0;
+    *out = x == -1;
     return true;
   }
   bool Real(double* out) {
     const Value* v = Next();
     if (!v) return false;
-    if (v->quoted || v->text.empty()) return Fail("Type mismatch");
-    // Accepts "0", ".5", "0.5", "1.2E-05" and "1,5"-free plain decimal text.
+    if (v->quoted || !IsDecimalReal(v->text)) return Fail("Type mismatch");
+    // Plain decimal text only ("0", ".5", "0.5", "1.2E-05"): the checked form keeps strtod's
+    // other forms ("0x10", "inf", "nan") out.
     char* end = nullptr;
     errno = 0;
     const double x = std::strtod(v->text.c_str(), &end);
@@ -103,6 +162,9 @@ class Reader {
     *out = v->text;
     return true;
   }
+  // Whether the last value read was ended by a separator, a line break or its closing quote,
+  // rather than by the end of the file (a file cut short inside it).
+  bool LastEnded() const { return pos_ > 0 && values_[pos_ - 1].ended; }
   const std::string& error() const { return error_; }
 
  private:
@@ -174,8 +236,14 @@ GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::s
     if (error) *error = in.error();
     return GameFileStatus::kDamaged;
   }
-  if (!IsValidGame(r.GameId)) {
-    if (error) *error = "Invalid game number " + std::to_string(r.GameId);
+  // The program ends its last line with a line break: a last value without one may have been
+  // cut short (a jackpot of 4000 read as 40).
+  if (!in.LastEnded()) {
+    if (error) *error = "Input past end of file";
+    return GameFileStatus::kDamaged;
+  }
+  if (const std::string why = ImpossibleValue(r); !why.empty()) {
+    if (error) *error = why;
     return GameFileStatus::kDamaged;
   }
   *record = r;
@@ -221,24 +289,25 @@ GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
 }
 
 bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* error) {
+  // A save cut off by a kill leaves its temporary file; the next save of the name clears it
+  // (a minute's grace for a save of another copy that may be under way).
+  RemoveStaleTemporaries(path, 60);
   return WriteFileAtomically(path, FormatGameFile(r), error);
 }
 
 GameFileStatus LoadGameFile(const std::string& path, GameRecord* record, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = std::string("File not found: ") + std::strerror(errno);
+  std::string text;
+  if (ReadBoundedFile(path, kMaxGameFileBytes, &text, error) != BoundedRead::kOk) {
     return GameFileStatus::kDamaged;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ParseGameFile(ss.str(), record, error);
+  return ParseGameFile(text, record, error);
 }
 
 void ApplyRecordToOptions(const GameRecord& r, OptionsModel& o) {
-  o.Volume = r.Volume;
-  o.Speed = r.Speed;
-  o.Pitch = r.Pitch;
+  const PresentationOptions defaults;
+  o.Volume = LimitSpeech(r.Volume, defaults.Volume);
+  o.Speed = LimitSpeech(r.Speed, defaults.Speed);
+  o.Pitch = LimitSpeech(r.Pitch, defaults.Pitch);
   o.Cardback = static_cast<int16_t>(std::clamp<int>(r.Cardback, 1, kSettingsCardBacks));
   o.Background = r.Background;
   o.Text = r.Text;
@@ -247,15 +316,15 @@ void ApplyRecordToOptions(const GameRecord& r, OptionsModel& o) {
   o.BetColour = static_cast<int16_t>(std::clamp<int>(r.BetColour, 0, 8));
   o.CashColour = static_cast<int16_t>(std::clamp<int>(r.CashColour, 0, 8));
   o.CreditsColour = static_cast<int16_t>(std::clamp<int>(r.CreditsColour, 0, 8));
-  o.DelayFactor = std::max<int16_t>(r.DelayFactor, 1);
-  o.SizeFactor = std::max<int16_t>(r.SizeFactor, 1);
+  o.DelayFactor = LimitDelayFactor(r.DelayFactor);
+  o.SizeFactor = LimitSizeFactor(r.SizeFactor);
   o.Font = r.Font;
   o.game.wipe_no = static_cast<int16_t>(std::clamp<int>(r.WipeNo, 0, kLastEffect));
   o.game.flip = r.Flip;
   o.game.double_or_nothing = r.DoubleOrNothing;
   o.game.double_draw = o.DoubleDrawOn = r.DoubleDraw;
   o.game.jackpot = r.JackpotOn;
-  o.Steps = std::max<int16_t>(r.Steps, 0);
+  o.Steps = LimitSteps(r.Steps);
 }
 
 MachineRecord MachineRecordOf(const GameRecord& r) {

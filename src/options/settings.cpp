@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <vector>
 
 #include "platform/ini_file.h"
 
@@ -26,7 +27,7 @@ int16_t ReadThreshold(const std::string& ini, const std::string& key) {
     v = 20;
     WriteIniString(kSettings, key, "20", ini);
   }
-  return v;
+  return LimitThreshold(v);
 }
 
 // A colour index 0..8; hand-edited values beyond 8 are taken as 8.
@@ -50,11 +51,16 @@ bool ReadCheck(const std::string& ini, const std::string& key, int16_t* raw = nu
   return v >= -1 && v != 0;
 }
 
-void Write(const std::string& ini, const std::string& section, const std::string& key, long v) {
-  WriteIniString(section, key, std::to_string(v), ini);
-}
-
 }  // namespace
+
+int16_t LimitDelayFactor(int v) { return static_cast<int16_t>(std::clamp(v, 1, 50)); }
+int16_t LimitSizeFactor(int v) { return static_cast<int16_t>(std::clamp(v, 1, 5)); }
+int16_t LimitSteps(int v) { return static_cast<int16_t>(v < 0 ? 200 : std::min(v, 2000)); }
+// 0 stays 0: the warning can then never show.
+int16_t LimitThreshold(int v) { return static_cast<int16_t>(std::clamp(v, 0, 100)); }
+int16_t LimitSpeech(int v, int16_t fallback) {
+  return v < 0 ? fallback : static_cast<int16_t>(std::min(v, 9));
+}
 
 bool ParseColourValue(const std::string& text, int32_t* value) {
   std::string t;
@@ -89,8 +95,8 @@ bool ParseColourValue(const std::string& text, int32_t* value) {
 }
 
 void ReadEffectSettings(const std::string& ini, OptionsModel& o) {
-  o.DelayFactor = ReadAtLeast(ini, "DelayFactor", 1, 1);
-  o.SizeFactor = ReadAtLeast(ini, "SizeFactor", 1, 1);
+  o.DelayFactor = LimitDelayFactor(ReadAtLeast(ini, "DelayFactor", 1, 1));
+  o.SizeFactor = LimitSizeFactor(ReadAtLeast(ini, "SizeFactor", 1, 1));
   o.game.wipe_no =
       std::min<int16_t>(ReadAtLeast(ini, "WipeNo", 0, kRandomEveryDealFast), kLastEffect);
   o.FastEffects = ReadAtLeast(ini, "FastEffects", -1, 0);
@@ -142,45 +148,61 @@ void ReadGameOptions(const std::string& ini, OptionsModel& o) {
   o.DoubleDrawOn = raw == -1;
   o.game.double_or_nothing = ReadCheck(ini, "DoubleDown");
   o.game.flip = ReadCheck(ini, "Flip");
-  o.Steps = ReadAtLeast(ini, "Steps", 0, 200);
+  o.Steps = LimitSteps(ReadIniInt(kSettings, "Steps", ini));
 }
 
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
   o.ColorsWarningOff = ReadTick(ini, "ColorsWarning");
 }
 
+namespace {
+
+// The keys of Save Options, in the order they are written.
+std::vector<IniEntry> OptionEntries(const OptionsModel& o) {
+  auto n = [](const std::string& section, const char* key, long v) {
+    return IniEntry{section, key, std::to_string(v)};
+  };
+  return {n(kSettings, "Background", o.Background),
+          n(kSettings, "Text", o.Text),
+          n(kSettings, "PayoutTableText", o.PayoutTableText),
+          n(kSettings, "Bets", o.BetColour),
+          n(kSettings, "Cash", o.CashColour),
+          n(kSettings, "Credits", o.CreditsColour),
+          n(kSettings, "DelayFactor", o.DelayFactor),
+          n(kSettings, "SizeFactor", o.SizeFactor),
+          n(kSettings, "WipeNo", o.game.wipe_no),
+          n(kSettings, "Steps", o.Steps),
+          n(kSettings, "Cardback", o.Cardback),
+          IniEntry{kSettings, "Font", o.Font},
+          IniEntry{kSettings, "DoubleDraw", FlagText(o.game.double_draw)},
+          IniEntry{kSettings, "DoubleDown", FlagText(o.game.double_or_nothing)},
+          IniEntry{kSettings, "Flip", FlagText(o.game.flip)},
+          n(kSettings, "FastEffects", o.FastEffects),
+          n(kSettings, "SlowEffects", o.SlowEffects),
+          n(kSound, "Option", static_cast<int16_t>(o.reading.option)),
+          n(kSound, "Volume", o.Volume),
+          n(kSound, "Speed", o.Speed),
+          n(kSound, "Pitch", o.Pitch)};
+}
+
+}  // namespace
+
 void SaveOptions(const std::string& ini, const OptionsModel& o) {
-  Write(ini, kSettings, "Background", o.Background);
-  Write(ini, kSettings, "Text", o.Text);
-  Write(ini, kSettings, "PayoutTableText", o.PayoutTableText);
-  Write(ini, kSettings, "Bets", o.BetColour);
-  Write(ini, kSettings, "Cash", o.CashColour);
-  Write(ini, kSettings, "Credits", o.CreditsColour);
-  Write(ini, kSettings, "DelayFactor", o.DelayFactor);
-  Write(ini, kSettings, "SizeFactor", o.SizeFactor);
-  Write(ini, kSettings, "WipeNo", o.game.wipe_no);
-  Write(ini, kSettings, "Steps", o.Steps);
-  Write(ini, kSettings, "Cardback", o.Cardback);
-  WriteIniString(kSettings, "Font", o.Font, ini);
-  WriteIniString(kSettings, "DoubleDraw", FlagText(o.game.double_draw), ini);
-  WriteIniString(kSettings, "DoubleDown", FlagText(o.game.double_or_nothing), ini);
-  WriteIniString(kSettings, "Flip", FlagText(o.game.flip), ini);
-  Write(ini, kSettings, "FastEffects", o.FastEffects);
-  Write(ini, kSettings, "SlowEffects", o.SlowEffects);
-  Write(ini, kSound, "Option", static_cast<int16_t>(o.reading.option));
-  Write(ini, kSound, "Volume", o.Volume);
-  Write(ini, kSound, "Speed", o.Speed);
-  Write(ini, kSound, "Pitch", o.Pitch);
+  WriteIniStrings(OptionEntries(o), ini);
 }
 
 void SaveSize(const std::string& ini, const std::string& size) {
   WriteIniString(kSettings, "Resize", size, ini);
 }
 
-void WriteExitSettings(const std::string& ini, const PresentationOptions& o) {
-  Write(ini, kSettings, "Steps", o.Steps);
-  WriteIniString(kSettings, "SaveOptionsOnExit", FlagText(o.SaveOptionsOnExit), ini);
-  WriteIniString(kSettings, "SaveSizeOnExit", FlagText(o.SaveSizeOnExit), ini);
+void WriteExitSettings(const std::string& ini, const OptionsModel& o, const std::string& size) {
+  std::vector<IniEntry> entries;
+  if (o.SaveOptionsOnExit) entries = OptionEntries(o);
+  if (o.SaveSizeOnExit) entries.push_back({kSettings, "Resize", size});
+  entries.push_back({kSettings, "Steps", std::to_string(o.Steps)});
+  entries.push_back({kSettings, "SaveOptionsOnExit", FlagText(o.SaveOptionsOnExit)});
+  entries.push_back({kSettings, "SaveSizeOnExit", FlagText(o.SaveSizeOnExit)});
+  WriteIniStrings(entries, ini);
 }
 
 void WriteColorsWarning(const std::string& ini, bool off) {

@@ -39,6 +39,14 @@ struct PresentationOptions {
   bool ColorsWarningOff = false;
 };
 
+// The ranges of the keys that the settings file and game files share, applied wherever either
+// is read: what the dialogs can set, so that a hand-edited value cannot stall the table.
+int16_t LimitDelayFactor(int v);  // 1..50; below 1 gives 1
+int16_t LimitSizeFactor(int v);   // 1..5; below 1 gives 1
+int16_t LimitSteps(int v);        // 0..2000; below 0 gives 200
+int16_t LimitThreshold(int v);    // resource warning percent 0..100
+int16_t LimitSpeech(int v, int16_t fallback);  // speech volume, speed, pitch 0..9; below 0 gives fallback
+
 // Reading at start-up, in the order the start-up calls them. Keys whose rules say so are
 // written back at once.
 void ReadEffectSettings(const std::string& ini, OptionsModel& o);
@@ -57,7 +65,10 @@ bool ParseColourValue(const std::string& text, int32_t* value);
 
 void SaveOptions(const std::string& ini, const OptionsModel& o);
 void SaveSize(const std::string& ini, const std::string& size);  // "" when no size is ticked
-void WriteExitSettings(const std::string& ini, const PresentationOptions& o);
+// Everything an exit writes, with one replacement of the file: Save Options when
+// SaveOptionsOnExit is ticked, Save Size (`size`) when SaveSizeOnExit is, then Steps and the
+// two flags. A kill during the exit leaves the file all old or all new.
+void WriteExitSettings(const std::string& ini, const OptionsModel& o, const std::string& size);
 void WriteColorsWarning(const std::string& ini, bool off);
 
 // "-1" and "0".

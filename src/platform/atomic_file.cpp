@@ -4,8 +4,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <dirent.h>
 #include <filesystem>
 #include <unistd.h>
+
+#include <cctype>
+#include <ctime>
 
 namespace tarvolin {
 
@@ -48,6 +52,33 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
     return fail("cannot replace " + path, err);
   }
   return true;
+}
+
+int RemoveStaleTemporaries(const std::string& path, int min_age_seconds) {
+  const std::filesystem::path target(path);
+  std::string folder = target.parent_path().string();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = "." + target.filename().string() + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  const int dir_fd = ::dirfd(dir);
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool pattern = true;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+      pattern = pattern && std::isalnum(static_cast<unsigned char>(name[i]));
+    }
+    struct stat st {};
+    if (!pattern || ::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+    if (now - st.st_mtime < min_age_seconds) continue;
+    if (::unlinkat(dir_fd, name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace tarvolin

@@ -10,4 +10,9 @@ namespace tarvolin {
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error = nullptr);
 
+// Removes the temporary files that WriteFileAtomically leaves beside `path` when the program is
+// killed between writing and renaming: ".<name>.XXXXXX" (six letters or digits), regular files
+// of this user, at least `min_age_seconds` old. Nothing else is touched. Returns how many went.
+int RemoveStaleTemporaries(const std::string& path, int min_age_seconds);
+
 }  // namespace tarvolin

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 namespace tarvolin {
 namespace {
@@ -28,15 +34,78 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
-std::vector<std::string> ReadLines(const std::string& file) {
+// The lines of each file as last read or written, with the identity of the file they came from:
+// the file is read again only when someone else has replaced or changed it, so a start-up that
+// reads a hundred keys reads the file once.
+struct Snapshot {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
   std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
+};
+
+struct Files {
+  std::mutex mutex;
+  std::map<std::string, Snapshot> snapshots;
+  std::set<std::string> held;
+};
+
+Files& files() {
+  static Files f;
+  return f;
+}
+
+bool SameFile(const struct stat& st, const Snapshot& s) {
+  return st.st_dev == s.device && st.st_ino == s.inode && st.st_size == s.size &&
+         st.st_mtim.tv_sec == s.modified.tv_sec && st.st_mtim.tv_nsec == s.modified.tv_nsec;
+}
+
+void Remember(const std::string& file, std::vector<std::string> lines) {
+  struct stat st {};
+  std::lock_guard lock(files().mutex);
+  if (::stat(file.c_str(), &st) != 0) {
+    files().snapshots.erase(file);
+    return;
+  }
+  files().snapshots[file] = Snapshot{st.st_dev, st.st_ino, st.st_size, st.st_mtim, std::move(lines)};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(std::move(line));
+    start = end + 1;
   }
   return lines;
+}
+
+// A missing, unreadable or oversized file has no lines.
+std::vector<std::string> ReadLines(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return {};
+  {
+    std::lock_guard lock(files().mutex);
+    auto it = files().snapshots.find(file);
+    if (it != files().snapshots.end() && SameFile(st, it->second)) return it->second.lines;
+  }
+  std::string text;
+  if (ReadBoundedFile(file, kMaxIniFileBytes, &text) != BoundedRead::kOk) return {};
+  std::vector<std::string> lines = SplitLines(text);
+  Remember(file, lines);
+  return lines;
+}
+
+bool HasControlCharacter(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
 }
 
 // The section name of a "[name]" line, or nothing for any other line.
@@ -122,43 +191,125 @@ std::vector<std::string> ReadIniKeys(const std::string& section, const std::stri
   return keys;
 }
 
-bool WriteIniString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& file) {
-  std::vector<std::string> lines = ReadLines(file);
-  const std::string entry = key + "=" + value;
+namespace {
+
+// The value as it is written: as it stands, unless reading would change it (blanks at either
+// end are trimmed, a pair of enclosing quotes is removed); such a value gets quotes of its own.
+std::string StoredValue(const std::string& v) {
+  const bool blanks = !v.empty() && (std::isspace(static_cast<unsigned char>(v.front())) ||
+                                     std::isspace(static_cast<unsigned char>(v.back())));
+  const bool quoted = v.size() >= 2 && v.front() == '"' && v.back() == '"';
+  return blanks || quoted ? "\"" + v + "\"" : v;
+}
+
+// Sets one value in `lines`, as WriteIniString describes.
+void SetEntry(std::vector<std::string>& lines, const IniEntry& e) {
+  const std::string entry = e.key + "=" + StoredValue(e.value);
   bool done = false;
-  ForEachEntry(lines, section, [&](size_t i, const std::string& k, const std::string&) {
-    if (!SameName(k, key)) return true;
+  ForEachEntry(lines, e.section, [&](size_t i, const std::string& k, const std::string&) {
+    if (!SameName(k, e.key)) return true;
     lines[i] = entry;
     done = true;
     return false;
   });
-  if (!done) {
-    // Append to the end of the section's entries (before any blank lines that end it), or
-    // start the section at the end of the file.
-    bool inside = false;
-    size_t insert_at = std::string::npos;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      std::string name;
-      if (SectionOf(lines[i], &name)) {
-        if (inside) break;
-        inside = SameName(name, section);
-        if (inside) insert_at = i + 1;
-      } else if (inside && !Trim(lines[i]).empty()) {
-        insert_at = i + 1;
-      }
-    }
-    if (insert_at != std::string::npos) {
-      lines.insert(lines.begin() + static_cast<long>(insert_at), entry);
-    } else {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
-      lines.push_back("[" + section + "]");
-      lines.push_back(entry);
+  if (done) return;
+  // Append to the end of the section's entries (before any blank lines that end it), or
+  // start the section at the end of the file.
+  bool inside = false;
+  size_t insert_at = std::string::npos;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string name;
+    if (SectionOf(lines[i], &name)) {
+      if (inside) break;
+      inside = SameName(name, e.section);
+      if (inside) insert_at = i + 1;
+    } else if (inside && !Trim(lines[i]).empty()) {
+      insert_at = i + 1;
     }
   }
+  if (insert_at != std::string::npos) {
+    lines.insert(lines.begin() + static_cast<long>(insert_at), entry);
+  } else {
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+    lines.push_back("[" + e.section + "]");
+    lines.push_back(entry);
+  }
+}
+
+}  // namespace
+
+IniFileState OpenIniFileForRun(const std::string& file, std::string* reason) {
+  auto hold = [&](IniFileState state, std::string why) {
+    std::lock_guard lock(files().mutex);
+    files().held.insert(file);
+    if (reason) *reason = std::move(why);
+    return state;
+  };
+  std::string text;
+  std::string why;
+  switch (ReadBoundedFile(file, kMaxIniFileBytes, &text, &why)) {
+    case BoundedRead::kMissing:
+      if (reason) reason->clear();
+      return IniFileState::kMissing;
+    case BoundedRead::kRefused:
+      return hold(IniFileState::kUnreadable, why);
+    case BoundedRead::kOk:
+      break;
+  }
+  Remember(file, SplitLines(text));
+  // The file is replaced through its folder, so both must be writable.
+  std::string folder = file.substr(0, file.find_last_of('/') + 1);
+  if (folder.empty()) folder = ".";
+  // A file without write permission is read-only even for a user who could override that.
+  struct stat st {};
+  if (::access(file.c_str(), W_OK) != 0 ||
+      (::stat(file.c_str(), &st) == 0 && (st.st_mode & 0222) == 0)) {
+    return hold(IniFileState::kReadOnly, "The file is read-only");
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return hold(IniFileState::kReadOnly, "Its folder is read-only");
+  }
+  if (reason) reason->clear();
+  return IniFileState::kReadWrite;
+}
+
+bool IniFileHeld(const std::string& file) {
+  std::lock_guard lock(files().mutex);
+  return files().held.count(file) != 0;
+}
+
+void ReleaseIniFile(const std::string& file) {
+  std::lock_guard lock(files().mutex);
+  files().held.erase(file);
+}
+
+bool WriteIniStrings(const std::vector<IniEntry>& entries, const std::string& file) {
+  if (IniFileHeld(file)) return false;
+  std::vector<std::string> lines = ReadLines(file);
+  bool all = true;
+  size_t set = 0;
+  for (const IniEntry& e : entries) {
+    // A line break in a value would become lines (even sections) of its own.
+    if (HasControlCharacter(e.section) || HasControlCharacter(e.key) ||
+        HasControlCharacter(e.value) || e.key.find('=') != std::string::npos ||
+        e.section.find(']') != std::string::npos || e.key.empty()) {
+      all = false;
+      continue;
+    }
+    SetEntry(lines, e);
+    ++set;
+  }
+  if (set == 0) return false;
   std::ostringstream out;
   for (const std::string& line : lines) out << line << "\r\n";
-  return WriteFileAtomically(file, out.str());
+  if (!WriteFileAtomically(file, out.str())) return false;
+  Remember(file, std::move(lines));
+  return all;
+}
+
+bool WriteIniString(const std::string& section, const std::string& key, const std::string& value,
+                    const std::string& file) {
+  return WriteIniStrings({IniEntry{section, key, value}}, file);
 }
 
 }  // namespace tarvolin

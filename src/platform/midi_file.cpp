@@ -1,7 +1,8 @@
 #include "platform/midi_file.h"
 
+#include "platform/bounded_file.h"
+
 #include <cstdint>
-#include <fstream>
 
 namespace tarvolin {
 namespace {
@@ -52,14 +53,8 @@ std::string_view StandardMidiData(std::string_view bytes) {
 }
 
 bool ReadMidiFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<std::size_t>(size) > kMaxMidiFileBytes) return false;
-  in.seekg(0);
-  bytes->assign(static_cast<std::size_t>(size), '\0');
-  return static_cast<bool>(in.read(bytes->data(), size));
+  // A pipe or a device named as a sound must not hang the program or fill its memory.
+  return ReadBoundedFile(path, kMaxMidiFileBytes, bytes) == BoundedRead::kOk;
 }
 
 }  // namespace tarvolin

@@ -1,8 +1,9 @@
 #include "platform/wave_file.h"
 
+#include "platform/bounded_file.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/audio_voice.h"
 
@@ -80,15 +81,12 @@ bool DecodeWave(std::string_view bytes, WaveData* out, std::string* error) {
 }
 
 bool LoadWaveFile(const std::string& path, WaveData* out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(error, "cannot open the file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Fail(error, "cannot read the file");
-  if (static_cast<std::size_t>(size) > kMaxWaveFileBytes) return Fail(error, "file too large");
-  in.seekg(0);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) return Fail(error, "cannot read the file");
+  // A pipe or a device named as a sound must not hang the program or fill its memory.
+  std::string bytes, reason;
+  if (ReadBoundedFile(path, kMaxWaveFileBytes, &bytes, &reason) != BoundedRead::kOk) {
+    return Fail(error, reason.find("too large") != std::string::npos ? "file too large"
+                                                                     : "cannot open the file");
+  }
   return DecodeWave(bytes, out, error);
 }
 

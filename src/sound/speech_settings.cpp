@@ -1,5 +1,7 @@
 #include "sound/speech_settings.h"
 
+#include <algorithm>
+
 #include "platform/ini_file.h"
 
 namespace tarvolin {
@@ -8,7 +10,8 @@ SpeechSettings ReadSpeechSettings(const std::string& ini_path) {
   const SpeechSettings defaults;
   auto read = [&](const char* key, int fallback) {
     const int v = ReadIniInt("Sound", key, ini_path);
-    return v < 0 ? fallback : v;
+    // The settings dialog's scroll bars run from 0 to 9.
+    return v < 0 ? fallback : std::min(v, 9);
   };
   SpeechSettings s;
   s.volume = read("Volume", defaults.volume);

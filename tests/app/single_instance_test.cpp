@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "support/qt_app.h"
 #include "support/support.h"
@@ -86,12 +88,66 @@ TEST(SingleInstanceTest, OnlyTheRaiseRequestRaises) {
   EXPECT_EQ(raised, 0);
 }
 
-TEST(SingleInstanceTest, UnusableFolderLetsTheGameRun) {
+TEST(SingleInstanceTest, ALockThatCannotBeTakenSafelyEndsTheCopyWithAMessage) {
   SingleInstance nowhere("/nonexistent-folder/for/tarvolin");
-  EXPECT_FALSE(nowhere.ActivateRunningCopy());
+  EXPECT_TRUE(nowhere.ActivateRunningCopy());
   EXPECT_FALSE(nowhere.IsFirst());
+  EXPECT_NE(nowhere.EndMessage().find("only one copy"), std::string::npos);
   SingleInstance none("");
-  EXPECT_FALSE(none.ActivateRunningCopy());
+  EXPECT_TRUE(none.ActivateRunningCopy());
+  EXPECT_FALSE(none.EndMessage().empty());
+}
+
+TEST(SingleInstanceTest, ACopyThatHoldsTheLockButDoesNotAnswerKeepsOthersOut) {
+  test::TestApp();
+  test::TempFolder folder;
+  // The lock held by "another copy" that never listens.
+  const std::string lock = folder.file("tarvolin-" + std::to_string(getuid()) + ".lock");
+  const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  SingleInstance second(folder.path().string());
+  EXPECT_TRUE(second.ActivateRunningCopy());
+  EXPECT_NE(second.EndMessage().find("already running"), std::string::npos);
+  close(fd);
+}
+
+TEST(SingleInstanceTest, ASocketPathTooLongForAnAddressStillMeets) {
+  test::TestApp();
+  test::TempFolder base;
+  std::string deep = base.path().string();
+  while (deep.size() < 120) deep += "/a-rather-long-folder-name";
+  std::filesystem::create_directories(deep);
+  chmod(deep.c_str(), 0700);
+  ASSERT_GE(deep.size() + std::string("/tarvolin-0.sock").size(), sizeof(sockaddr_un::sun_path));
+  int raised = 0;
+  SingleInstance first(deep);
+  first.SetOnActivate([&] { ++raised; });
+  ASSERT_FALSE(first.ActivateRunningCopy());
+  SingleInstance second(deep);
+  EXPECT_TRUE(second.ActivateRunningCopy());
+  EXPECT_EQ(second.EndMessage(), "");
+  EXPECT_TRUE(ProcessUntil([&] { return raised == 1; }));
+  // The socket lives in the folder itself.
+  EXPECT_TRUE(std::filesystem::exists(deep + "/tarvolin-" + std::to_string(getuid()) + ".sock"));
+}
+
+TEST(SingleInstanceTest, ATakenSharedFolderNameLeadsToTheHome) {
+  test::TempFolder tmp, home;
+  // Someone else's (or an open) folder under our name in the shared temporary folder.
+  const std::string squatted = tmp.file("tarvolin-" + std::to_string(getuid()));
+  ASSERT_EQ(mkdir(squatted.c_str(), 0777), 0);
+  chmod(squatted.c_str(), 0777);
+  const std::string chosen = InstanceFolderFor(nullptr, tmp.path().string(), home.path().c_str());
+  EXPECT_EQ(chosen, home.file(".cache/tarvolin-run"));
+  struct stat st {};
+  ASSERT_EQ(stat(chosen.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u);
+  // Without a home either, there is no safe folder.
+  EXPECT_EQ(InstanceFolderFor(nullptr, tmp.path().string(), nullptr), "");
+  // An unsquatted name is taken as before.
+  test::TempFolder clean;
+  EXPECT_EQ(InstanceFolderFor(nullptr, clean.path().string(), home.path().c_str()),
+            clean.file("tarvolin-" + std::to_string(getuid())));
 }
 
 TEST(SingleInstanceTest, RuntimeFolderOpenToOthersIsNotUsed) {

@@ -112,6 +112,19 @@ TEST_F(GameEventsDialogTest, AttachAndDetachNeedHighlightsAndOkWritesEveryRow) {
   EXPECT_EQ(ReadIniString("Sound", "EventsEnabled", ini_), "-1");
 }
 
+TEST_F(GameEventsDialogTest, AFileNameWithALineBreakIsNotAttached) {
+  test::WriteWholeFile(sounds_ + "/bad\n[Settings]\nWipeNo=0.wav", "x");
+  auto d = Open();
+  HighlightFile(*d, "bad\n[Settings]\nWipeNo=0.wav");
+  Events(*d)->setCurrentRow(0);
+  Click(*d, "cmdAttach");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("line break"), std::string::npos);
+  EXPECT_EQ(Events(*d)->item(0)->text(), "Flush\tflush.mid");
+  Click(*d, "cmdOK");
+  EXPECT_EQ(ReadIniKeys("Settings", ini_), std::vector<std::string>{});
+}
+
 TEST_F(GameEventsDialogTest, CancelWritesNothing) {
   const std::string before = test::ReadWholeFile(ini_);
   auto d = Open();

@@ -3,6 +3,9 @@
 #include "options/options_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/ini_file.h"
 #include "support/support.h"
@@ -108,10 +111,83 @@ TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
   EXPECT_EQ(back.Text, static_cast<int32_t>(0x80000008u));
   SaveSize(ini, "800X600");
   o.SaveSizeOnExit = true;
-  WriteExitSettings(ini, o);
+  WriteExitSettings(ini, o, "800X600");
   EXPECT_EQ(ReadIniString("Settings", "Resize", ini), "800X600");
   EXPECT_EQ(ReadIniString("Settings", "SaveSizeOnExit", ini), "-1");
   EXPECT_EQ(ReadIniString("Settings", "SaveOptionsOnExit", ini), "0");
+}
+
+}  // namespace
+}  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+using test::TempFolder;
+using test::WriteWholeFile;
+
+// Values no dialog can set are brought into the dialogs' ranges as they are read, so a
+// hand-edited file cannot make every card take minutes or every deal warn.
+TEST(SettingsRanges, EachNumberIsLimitedToWhatItsDialogCanSet) {
+  struct Case {
+    const char* line;
+    int16_t PresentationOptions::*field;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"DelayFactor=30000", &PresentationOptions::DelayFactor, 50},
+      {"DelayFactor=50", &PresentationOptions::DelayFactor, 50},
+      {"DelayFactor=-3", &PresentationOptions::DelayFactor, 1},
+      {"SizeFactor=6", &PresentationOptions::SizeFactor, 5},
+      {"SizeFactor=0", &PresentationOptions::SizeFactor, 1},
+      {"Steps=2001", &PresentationOptions::Steps, 2000},
+      {"Steps=-1", &PresentationOptions::Steps, 200},
+      {"Steps=0", &PresentationOptions::Steps, 0},
+      {"GDIRes=99999", &PresentationOptions::GDIRes, 100},
+      {"SysRes=101", &PresentationOptions::SysRes, 100},
+      {"USERRes=0", &PresentationOptions::USERRes, 0},
+      {"Cardback=13", &PresentationOptions::Cardback, kSettingsCardBacks},
+      {"Credits=9", &PresentationOptions::CreditsColour, 8},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const std::string ini = dir.file("TARVOLIN.INI");
+    WriteWholeFile(ini, std::string("[Settings]\n") + c.line + "\n");
+    EXPECT_EQ(ReadAll(ini).*c.field, c.expected) << c.line;
+  }
+  TempFolder dir;
+  WriteWholeFile(dir.file("TARVOLIN.INI"), "[Settings]\nWipeNo=64\n");
+  EXPECT_EQ(ReadAll(dir.file("TARVOLIN.INI")).game.wipe_no, 63);
+}
+
+TEST(SettingsExit, TheExitWritesItsKeysInOneReplacementInTheirOrder) {
+  TempFolder dir;
+  const std::string ini = dir.file("TARVOLIN.INI");
+  WriteWholeFile(ini, "[Settings]\r\nWipeNo=3\r\n");
+  const auto inode = [&] {
+    struct stat st {};
+    stat(ini.c_str(), &st);
+    return st.st_ino;
+  };
+  OptionsModel o;
+  o.SaveOptionsOnExit = o.SaveSizeOnExit = true;
+  o.game.wipe_no = 9;
+  o.Font = "Bad\nFont";  // refused on its own; the rest is written
+  const auto before = inode();
+  WriteExitSettings(ini, o, "1024X768");
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(ReadIniKeys("Settings", ini),
+            (std::vector<std::string>{"WipeNo", "Background", "Text", "PayoutTableText", "Bets",
+                                      "Cash", "Credits", "DelayFactor", "SizeFactor", "Steps",
+                                      "Cardback", "DoubleDraw", "DoubleDown", "Flip",
+                                      "FastEffects", "SlowEffects", "Resize", "SaveOptionsOnExit",
+                                      "SaveSizeOnExit"}));
+  EXPECT_EQ(ReadIniInt("Settings", "WipeNo", ini), 9);
+  EXPECT_EQ(ReadIniString("Settings", "Resize", ini), "1024X768");
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(SpeechSettingsFile, MissingOrNegativeValuesTakeTheDefaults) {
   const std::string ini = dir.file("TARVOLIN.INI");
   EXPECT_EQ(ReadSpeechSettings(ini), (SpeechSettings{5, 9, 3}));
   test::WriteWholeFile(ini, "[sound]\nvolume=-1\nSPEED=0\nPitch=12\n");
-  EXPECT_EQ(ReadSpeechSettings(ini), (SpeechSettings{5, 0, 12}));
+  EXPECT_EQ(ReadSpeechSettings(ini), (SpeechSettings{5, 0, 9}));  // above the dialog's 9: 9
   WriteSpeechSettings({7, 2, 8}, ini);
   EXPECT_EQ(ReadSpeechSettings(ini), (SpeechSettings{7, 2, 8}));
   EXPECT_EQ(ReadIniKeys("Sound", ini).size(), 3u);  // the keys were replaced, not added again
