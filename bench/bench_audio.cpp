@@ -54,8 +54,16 @@ void BM_SpeakerStartLatency(benchmark::State& state) {
   state.counters["worst_ms"] = 1000 * worst;
   if (after_rest) state.counters["rested"] = static_cast<double>(rested);
 }
-BENCHMARK(BM_SpeakerStartLatency)->Arg(0)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpeakerStartLatency)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerStartLatency)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerStartLatency)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 // One device buffer of the speaker voice playing a tone.
 void BM_MixSpeakerBlock(benchmark::State& state) {
@@ -64,7 +72,8 @@ void BM_MixSpeakerBlock(benchmark::State& state) {
   SpeakerSoundDriver driver(engine);
   driver.OpenSound();
   driver.SetVoiceQueueSize(kSpeakerVoice, 32767);
-  for (int i = 0; i < 5000; ++i) driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440 + i % 500), 30000);
+  for (int i = 0; i < 5000; ++i)
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(440 + i % 500), 30000);
   driver.StartSound();
   for (auto _ : state) benchmark::DoNotOptimize(engine.RenderNow(512));
   driver.CloseSound();

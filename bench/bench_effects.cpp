@@ -10,8 +10,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <random>
+#include <tuple>
 
 #include "effects/sample_pictures.h"
 #include "effects/wipe_delay.h"
@@ -41,10 +41,11 @@ const PixelImage& Picture(bool face, int w, int h) {
 
 Run PlayOnce(int effect, int w, int h, const EffectSettings& settings, const RandomSource& rnd) {
   Run r;
-  MemoryWipeSurface s(Picture(true, w, h), Picture(false, w, h), [&](const PixelImage&, int32_t units) {
-    ++r.waits;
-    r.units += units;
-  });
+  MemoryWipeSurface s(Picture(true, w, h), Picture(false, w, h),
+                      [&](const PixelImage&, int32_t units) {
+                        ++r.waits;
+                        r.units += units;
+                      });
   PlayWipe(s, effect, settings, rnd);
   return r;
 }
@@ -127,9 +128,10 @@ void PrintMarkdown() {
     total += Seconds(units);
     ++count;
   }
-  std::printf("\nMean effect: %.3f s at every card size; a deal of five cards in the default mode "
-              "(one random effect for the whole deal) spends about %.2f s in effects.\n",
-              total / count, 5 * total / count);
+  std::printf(
+      "\nMean effect: %.3f s at every card size; a deal of five cards in the default mode "
+      "(one random effect for the whole deal) spends about %.2f s in effects.\n",
+      total / count, 5 * total / count);
 }
 
 }  // namespace

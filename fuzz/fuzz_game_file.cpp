@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The draw (two with Double Draw), then "NO" to a Double or Nothing offer.
     for (int step = 0;
          step < 4 && (!game.round().ReadyToDeal || game.round().DoubleOrNothingOffered); ++step) {
-      if (game.round().DoubleOrNothingOffered) game.TakeWin();
-      else game.DealOrDraw();
+      if (game.round().DoubleOrNothingOffered)
+        game.TakeWin();
+      else
+        game.DealOrDraw();
     }
     Require(game.round().ReadyToDeal && game.hand().Bet == 0);
     Require(game.hand().Cash >= cash - 1);

@@ -25,10 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordingVoiceQueueDriver driver;
   driver.queue_size_result = [mode](int16_t bytes) {
     switch (mode % 4) {
-      case 1: return bytes > 1000 ? kSoundOutOfMemory : kSoundOk;
-      case 2: return kSoundOutOfMemory;
-      case 3: return bytes > (mode >> 2) ? kSoundMusicActive : kSoundOk;
-      default: return kSoundOk;
+      case 1:
+        return bytes > 1000 ? kSoundOutOfMemory : kSoundOk;
+      case 2:
+        return kSoundOutOfMemory;
+      case 3:
+        return bytes > (mode >> 2) ? kSoundMusicActive : kSoundOk;
+      default:
+        return kSoundOk;
     }
   };
   int messages = 0;

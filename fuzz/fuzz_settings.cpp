@@ -46,8 +46,10 @@ std::map<std::pair<std::string, std::string>, std::string> AllValues(const std::
     std::string section = line.substr(open + 1, close - open - 1);
     for (const std::string& key : ReadIniKeys(section, ini)) {
       std::string lower_section, lower_key;
-      for (char c : section) lower_section += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      for (char c : key) lower_key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char c : section)
+        lower_section += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char c : key)
+        lower_key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       values.emplace(std::pair{lower_section, lower_key}, ReadIniString(section, key, ini));
     }
   }
@@ -56,13 +58,13 @@ std::map<std::pair<std::string, std::string>, std::string> AllValues(const std::
 
 bool WrittenBySaveOptions(const std::string& section, const std::string& key) {
   static const std::vector<std::pair<std::string, std::string>> saved = {
-      {"settings", "background"}, {"settings", "text"},       {"settings", "payouttabletext"},
-      {"settings", "bets"},       {"settings", "cash"},       {"settings", "credits"},
-      {"settings", "delayfactor"}, {"settings", "sizefactor"}, {"settings", "wipeno"},
-      {"settings", "steps"},      {"settings", "cardback"},   {"settings", "font"},
-      {"settings", "doubledraw"}, {"settings", "doubledown"}, {"settings", "flip"},
+      {"settings", "background"},  {"settings", "text"},        {"settings", "payouttabletext"},
+      {"settings", "bets"},        {"settings", "cash"},        {"settings", "credits"},
+      {"settings", "delayfactor"}, {"settings", "sizefactor"},  {"settings", "wipeno"},
+      {"settings", "steps"},       {"settings", "cardback"},    {"settings", "font"},
+      {"settings", "doubledraw"},  {"settings", "doubledown"},  {"settings", "flip"},
       {"settings", "fasteffects"}, {"settings", "sloweffects"}, {"sound", "option"},
-      {"sound", "volume"},        {"sound", "speed"},         {"sound", "pitch"}};
+      {"sound", "volume"},         {"sound", "speed"},          {"sound", "pitch"}};
   for (const auto& [s, k] : saved) {
     if (s == section && k == key) return true;
   }
@@ -100,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // And what was saved reads back as it was.
   const OptionsModel back = ReadAll(ini);
   Require(back.DelayFactor == read.DelayFactor && back.SizeFactor == read.SizeFactor);
-  Require(back.game.wipe_no == read.game.wipe_no && back.Steps == read.Steps && back.Cardback == read.Cardback);
+  Require(back.game.wipe_no == read.game.wipe_no && back.Steps == read.Steps &&
+          back.Cardback == read.Cardback);
   Require(back.Background == read.Background && back.Text == read.Text &&
           back.PayoutTableText == read.PayoutTableText);
   Require(back.CashColour == read.CashColour && back.BetColour == read.BetColour &&

@@ -9,6 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-format
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
 )

@@ -14,7 +14,8 @@ namespace tarvolin {
 // the check passes on every display and `show` is never called. It returns whether it warned.
 // The Options menu keeps its "Turn Off Colors Warning" item and the settings key behind it, so
 // that settings files stay as they are.
-bool ColourDepthWarning(QWidget& window,
-                        const std::function<void(const QString& title, const QString& text)>& show = {});
+bool ColourDepthWarning(
+    QWidget& window,
+    const std::function<void(const QString& title, const QString& text)>& show = {});
 
 }  // namespace tarvolin

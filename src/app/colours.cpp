@@ -7,9 +7,12 @@ QColor ToQColor(int32_t stored, const QPalette& palette) {
   if (v & 0x80000000u) {
     // System colours by their index; the program only stores window text (8).
     switch (v & 0xFF) {
-      case 5: return palette.color(QPalette::Active, QPalette::Base);
-      case 15: return palette.color(QPalette::Active, QPalette::Button);
-      default: return palette.color(QPalette::Active, QPalette::WindowText);
+      case 5:
+        return palette.color(QPalette::Active, QPalette::Base);
+      case 15:
+        return palette.color(QPalette::Active, QPalette::Button);
+      default:
+        return palette.color(QPalette::Active, QPalette::WindowText);
     }
   }
   return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);

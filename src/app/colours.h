@@ -1,4 +1,5 @@
-// Colours as the settings and game files keep them (0x00BBGGRR or a system colour), and as Qt draws them.
+// Colours as the settings and game files keep them (0x00BBGGRR or a system colour), and as Qt draws
+// them.
 #pragma once
 
 #include <QColor>

@@ -14,8 +14,9 @@ int MenuHelpContext(const QString& name) {
   static const struct {
     const char* name;
     int context;
-  } kMenus[] = {{"mnu_File", 210},   {"mnu_PayoutTable", 220}, {"mnu_Sound", 230},  {"mnu_Effects", 240},
-                {"mnu_Color", 250},  {"mnu_Options", 260},     {"mnu_Resize", 270}, {"mnu_Help", 280}};
+  } kMenus[] = {{"mnu_File", 210},    {"mnu_PayoutTable", 220}, {"mnu_Sound", 230},
+                {"mnu_Effects", 240}, {"mnu_Color", 250},       {"mnu_Options", 260},
+                {"mnu_Resize", 270},  {"mnu_Help", 280}};
   for (const auto& m : kMenus) {
     if (name == QLatin1String(m.name)) return m.context;
   }
@@ -40,10 +41,13 @@ HelpWindow* HelpSystem::Window() {
   }
   if (!book_) {
     const QString title = QStringLiteral("Tarvolin");
-    const QString text = QStringLiteral("The help book cannot be found: there is no help folder with index.html "
-                                        "beside the program or among its installed files.");
-    if (message_) message_(title, text);
-    else QMessageBox::information(owner_.data(), title, text);
+    const QString text = QStringLiteral(
+        "The help book cannot be found: there is no help folder with index.html "
+        "beside the program or among its installed files.");
+    if (message_)
+      message_(title, text);
+    else
+      QMessageBox::information(owner_.data(), title, text);
     return nullptr;
   }
   // A window of its own, like a help program's: a dialog that is modal to the main window does

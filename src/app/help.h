@@ -1,4 +1,5 @@
-// The help calls of the main window: a topic by context number, the index, search, help on help, close.
+// The help calls of the main window: a topic by context number, the index, search, help on help,
+// close.
 #pragma once
 
 #include <QObject>
@@ -32,7 +33,8 @@ class HelpSystem {
 
   // Help set-up: the window the help belongs to and the book's folder (found as FindHelpFolder
   // does when not given). `message` shows "the book is missing" (a message box when empty).
-  void SetUp(QWidget* owner, std::optional<std::string> folder = std::nullopt, Message message = {});
+  void SetUp(QWidget* owner, std::optional<std::string> folder = std::nullopt,
+             Message message = {});
 
   // Each opens the help window (once; later calls reuse it) and brings it forward. False when
   // the book cannot be found, after telling the player; ShowTopic is also false for a context

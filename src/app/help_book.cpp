@@ -32,26 +32,37 @@ std::optional<std::string> FindHelpFolder() {
 
 QString HelpTopicFile(int context) {
   switch (context) {
-    case 210: return QStringLiteral("menu_file.html");
-    case 220: return QStringLiteral("menu_payout_table.html");
-    case 230: return QStringLiteral("menu_sound.html");  // also both event-sound dialogs
-    case 240: return QStringLiteral("menu_effects.html");
-    case 250: return QStringLiteral("menu_color.html");
-    case 260: return QStringLiteral("menu_options.html");
-    case 270: return QStringLiteral("menu_resize.html");
-    case 280: return QStringLiteral("menu_help.html");
-    default: return {};
+    case 210:
+      return QStringLiteral("menu_file.html");
+    case 220:
+      return QStringLiteral("menu_payout_table.html");
+    case 230:
+      return QStringLiteral("menu_sound.html");  // also both event-sound dialogs
+    case 240:
+      return QStringLiteral("menu_effects.html");
+    case 250:
+      return QStringLiteral("menu_color.html");
+    case 260:
+      return QStringLiteral("menu_options.html");
+    case 270:
+      return QStringLiteral("menu_resize.html");
+    case 280:
+      return QStringLiteral("menu_help.html");
+    default:
+      return {};
   }
 }
 
 HelpBook::HelpBook(const QString& folder) : folder_(folder) {
   const QDir dir(folder);
-  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression keywords(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
-                                           QRegularExpression::CaseInsensitiveOption);
-  for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+  static const QRegularExpression title(
+      QStringLiteral("<title>(.*?)</title>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression keywords(
+      QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
+      QRegularExpression::CaseInsensitiveOption);
+  for (const QFileInfo& info :
+       dir.entryInfoList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QString html = QString::fromUtf8(file.readAll());
@@ -112,7 +123,8 @@ std::vector<const HelpTopic*> HelpBook::Search(const QString& query) const {
   if (words.isEmpty()) return found;
   for (const HelpTopic& topic : topics_) {
     const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) {
-      return topic.text.contains(w, Qt::CaseInsensitive) || topic.title.contains(w, Qt::CaseInsensitive);
+      return topic.text.contains(w, Qt::CaseInsensitive) ||
+             topic.title.contains(w, Qt::CaseInsensitive);
     });
     if (all) found.push_back(&topic);
   }

@@ -21,10 +21,10 @@ inline const QString kHelpOnHelpTopic = QStringLiteral("how_to_use_help.html");
 inline const QString kContentsTopic = QStringLiteral("index.html");
 
 struct HelpTopic {
-  QString file;      // the file's name within the folder
-  QString title;     // its <title>
+  QString file;   // the file's name within the folder
+  QString title;  // its <title>
   QStringList keywords;
-  QString text;      // its plain text, for the search
+  QString text;  // its plain text, for the search
 };
 
 class HelpBook {

@@ -71,7 +71,8 @@ HelpWindow::HelpWindow(std::shared_ptr<const HelpBook> book, QWidget* parent)
     }
   });
   connect(index_box_, &QLineEdit::returnPressed, this, [this] {
-    if (QListWidgetItem* item = index_list_->currentItem()) ShowTopic(item->data(kFileRole).toString());
+    if (QListWidgetItem* item = index_list_->currentItem())
+      ShowTopic(item->data(kFileRole).toString());
   });
   auto openItem = [this](QListWidgetItem* item) { ShowTopic(item->data(kFileRole).toString()); };
   connect(index_list_, &QListWidget::itemActivated, this, openItem);
@@ -129,7 +130,8 @@ void HelpWindow::Open(const QUrl& url) {
 bool HelpWindow::ShowTopic(const QString& file) {
   const HelpTopic* topic = book_->Find(file);
   if (topic == nullptr) topic = book_->Find(kContentsTopic);
-  if (topic != nullptr) browser_->setSource(QUrl::fromLocalFile(QDir(book_->folder()).filePath(topic->file)));
+  if (topic != nullptr)
+    browser_->setSource(QUrl::fromLocalFile(QDir(book_->folder()).filePath(topic->file)));
   return topic != nullptr && topic->file.compare(file, Qt::CaseInsensitive) == 0;
 }
 

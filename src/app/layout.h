@@ -1,4 +1,5 @@
-// The main window's four layouts: the design geometry of its controls and how each layout scales it.
+// The main window's four layouts: the design geometry of its controls and how each layout scales
+// it.
 #pragma once
 
 #include <QRect>
@@ -18,19 +19,55 @@ struct LayoutInfo {
   const char* menu_item;  // objectName of its Resize menu item
   const char* caption;    // "640 x 480"
   int screen_width, screen_height;
-  int card_bevel;          // bevel width of Pan3D_Hand
-  QSize card_panel;        // Pan3D_Hand
-  QSize card;              // pic1 and pic2
+  int card_bevel;    // bevel width of Pan3D_Hand
+  QSize card_panel;  // Pan3D_Hand
+  QSize card;        // pic1 and pic2
   // Bevel widths of Pan_Pot, pan_Credits, Pan_Bet and Pan_Grid when the size is chosen from
   // the menu (at start-up all four take card_bevel).
   std::array<int, 4> panel_bevels;
 };
 
 inline constexpr std::array<LayoutInfo, 4> kLayouts = {{
-    {Layout::k640, "640X480", "mnu_640X480", "640 x 480", 640, 480, 4, {80, 108}, {72, 100}, {4, 4, 4, 2}},
-    {Layout::k800, "800X600", "mnu_800X600", "800 x 600", 800, 600, 5, {100, 135}, {90, 125}, {5, 5, 5, 3}},
-    {Layout::k1024, "1024X768", "mnu_1024X768", "1024 x 768", 1024, 768, 7, {130, 174}, {116, 160}, {7, 7, 7, 5}},
-    {Layout::k1280, "1280X1024", "mnu_1280X1024", "1280 x 1024", 1280, 1024, 8, {160, 230}, {144, 214}, {8, 8, 8, 6}},
+    {Layout::k640,
+     "640X480",
+     "mnu_640X480",
+     "640 x 480",
+     640,
+     480,
+     4,
+     {80, 108},
+     {72, 100},
+     {4, 4, 4, 2}},
+    {Layout::k800,
+     "800X600",
+     "mnu_800X600",
+     "800 x 600",
+     800,
+     600,
+     5,
+     {100, 135},
+     {90, 125},
+     {5, 5, 5, 3}},
+    {Layout::k1024,
+     "1024X768",
+     "mnu_1024X768",
+     "1024 x 768",
+     1024,
+     768,
+     7,
+     {130, 174},
+     {116, 160},
+     {7, 7, 7, 5}},
+    {Layout::k1280,
+     "1280X1024",
+     "mnu_1280X1024",
+     "1280 x 1024",
+     1280,
+     1024,
+     8,
+     {160, 230},
+     {144, 214},
+     {8, 8, 8, 6}},
 }};
 
 const LayoutInfo& GetLayout(Layout layout);

@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     // For the start-up measurement: the moment the event loop first runs with the window up.
     QTimer::singleShot(0, [] {
       using namespace std::chrono;
-      std::fprintf(stderr, "usable %lld\n",
-                   static_cast<long long>(
-                       duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
+      std::fprintf(
+          stderr, "usable %lld\n",
+          static_cast<long long>(
+              duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
     });
   }
   return app.exec();

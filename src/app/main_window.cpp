@@ -31,23 +31,23 @@
 
 #include "app/colours.h"
 #include "app/qt_text.h"
-#include "options/game_file.h"
-#include "look/panel_3d.h"
-#include "core/games.h"
-#include "look/look_3d.h"
 #include "app/resource_monitor.h"
+#include "core/games.h"
 #include "dialogs/broke_dialog.h"
 #include "dialogs/card_back_dialog.h"
-#include "dialogs/play_midi_dialog.h"
 #include "dialogs/exploding_effect_dialog.h"
+#include "dialogs/play_midi_dialog.h"
 #include "dialogs/special_effects_dialog.h"
 #include "effects/card_pictures.h"
 #include "effects/explode_window.h"
 #include "effects/led_digits.h"
 #include "effects/led_display.h"
+#include "effects/wipe_delay.h"
 #include "effects/wipe_display.h"
 #include "effects/wipe_view.h"
-#include "effects/wipe_delay.h"
+#include "look/look_3d.h"
+#include "look/panel_3d.h"
+#include "options/game_file.h"
 #include "platform/ini_file.h"
 #include "platform/mci.h"
 #include "platform/program_folder.h"
@@ -197,7 +197,8 @@ void MainWindow::BuildControls() {
   pan_grid_ = panel("Pan_Grid");
   grid_ = new QTableWidget(table_);
   grid_->setObjectName("grd_Payout");
-  grid_->setToolTip("Displays the payout table used to determine winnings. The amount won is highlighted.");
+  grid_->setToolTip(
+      "Displays the payout table used to determine winnings. The amount won is highlighted.");
   grid_->setColumnCount(kGridColumns);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
@@ -238,12 +239,15 @@ void MainWindow::BuildControls() {
     p.wild->installEventFilter(this);
     p.hold = button(("btn_Hold_" + n).c_str(), "Hold");
     p.hold->setProperty("index", i);
-    connect(p.hold, &QPushButton::clicked, this, [this, i] { Run([this, i] { game_->ClickHoldButton(i); }); });
+    connect(p.hold, &QPushButton::clicked, this,
+            [this, i] { Run([this, i] { game_->ClickHoldButton(i); }); });
   }
   hold_all_ = button("btn_HoldAll", "Hold All");
-  connect(hold_all_, &QPushButton::clicked, this, [this] { Run([this] { game_->ClickHoldAll(); }); });
+  connect(hold_all_, &QPushButton::clicked, this,
+          [this] { Run([this] { game_->ClickHoldAll(); }); });
   discard_all_ = button("btn_DiscardAll", "Discard All");
-  connect(discard_all_, &QPushButton::clicked, this, [this] { Run([this] { game_->ClickDiscardAll(); }); });
+  connect(discard_all_, &QPushButton::clicked, this,
+          [this] { Run([this] { game_->ClickDiscardAll(); }); });
   jackpot_label_ = label("lblJackpot", "Progressive Jackpot");
   jackpot_label_->setAlignment(Qt::AlignCenter);
   jackpot_label_->setWordWrap(true);
@@ -254,7 +258,8 @@ void MainWindow::BuildControls() {
   led_bet_ = new LedDisplay(kBetDisplay, pan_bet_);
   bet_more_ = button("btn_BetMore", "Bet  1");
   bet_more_->setToolTip("Add $1 to the amount bet. Range is from $1-$5.");
-  connect(bet_more_, &QPushButton::clicked, this, [this] { Run([this] { game_->ClickBetMore(); }); });
+  connect(bet_more_, &QPushButton::clicked, this,
+          [this] { Run([this] { game_->ClickBetMore(); }); });
   bet_max_ = button("btn_BetMax", "Bet Max");
   bet_max_->setToolTip("Bet the maximum $5.");
   connect(bet_max_, &QPushButton::clicked, this, [this] { Run([this] { game_->ClickBetMax(); }); });
@@ -289,7 +294,8 @@ void MainWindow::BuildControls() {
   connect(tmr_jackpot_, &QTimer::timeout, this, [this] { game_->JackpotTick(); });
 
   // The panels sit behind what they frame.
-  for (QWidget* w : {static_cast<QWidget*>(pan_grid_), static_cast<QWidget*>(pan_bottom_)}) w->lower();
+  for (QWidget* w : {static_cast<QWidget*>(pan_grid_), static_cast<QWidget*>(pan_bottom_)})
+    w->lower();
   for (int i = 1; i <= kPositions; ++i) pos_[i].wild->raise();
   BuildStrategyControls();
 }
@@ -498,7 +504,10 @@ void MainWindow::Render() {
   bottom_->setText(Q(t.statistics));
   jackpot_label_->setVisible(t.jackpot_label_visible);
   if (t.game_timer_enabled != tmr_game_->isActive()) {
-    if (t.game_timer_enabled) tmr_game_->start(); else tmr_game_->stop();
+    if (t.game_timer_enabled)
+      tmr_game_->start();
+    else
+      tmr_game_->stop();
   }
   if (!t.jackpot_timer_enabled) {
     tmr_jackpot_->stop();
@@ -507,8 +516,8 @@ void MainWindow::Render() {
   }
   const ShownDigits digits{t.shown_bet, t.shown_credits, t.shown_cash};
   if (shown_digits_ != digits) {
-    ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
-               t.shown_credits);
+    ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash,
+               static_cast<int16_t>(t.shown_bet), t.shown_credits);
     shown_digits_ = digits;
   }
   RenderGrid();
@@ -571,7 +580,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 1; i <= kPositions; ++i) {
       if (watched == pos_[i].pic2 || watched == pos_[i].wild) {
         if (!isEnabled() || !game_->table().pos[i].card_takes_clicks) return true;
-        if (!game_->round().DoubleOrNothingPick && pos_[i].hold->isEnabled()) pos_[i].hold->setFocus();
+        if (!game_->round().DoubleOrNothingPick && pos_[i].hold->isEnabled())
+          pos_[i].hold->setFocus();
         Run([this, i] { game_->ClickCard(i); });
         return true;
       }

@@ -15,12 +15,12 @@
 #include "app/help.h"
 #include "app/layout.h"
 #include "app/option_bindings.h"
-#include "options/options_model.h"
 #include "core/game_host.h"
 #include "core/poker_machine.h"
 #include "core/strategy_advice.h"
 #include "effects/effect_settings.h"
 #include "effects/wipe_engine.h"
+#include "options/options_model.h"
 #include "sound/event_sounds.h"
 #include "sound/speech_menu.h"
 
@@ -150,12 +150,12 @@ class MainWindow : public QMainWindow, public GameHost {
   struct Position {
     Panel3D* panel = nullptr;  // Pan3D_Hand
     WipeView* pic2 = nullptr;
-    QLabel* pic1 = nullptr;   // holds the source picture of the effects; never shown
-    QLabel* wild = nullptr;   // Lbl_Wild
+    QLabel* pic1 = nullptr;  // holds the source picture of the effects; never shown
+    QLabel* wild = nullptr;  // Lbl_Wild
     QPushButton* hold = nullptr;
-    QLabel* hand = nullptr;   // Lbl_Hand
-    QLabel* best = nullptr;   // the mark of the best hold's cards
-    int shown_face = -1;      // the card code pic2 shows, or -1 for the back
+    QLabel* hand = nullptr;  // Lbl_Hand
+    QLabel* best = nullptr;  // the mark of the best hold's cards
+    int shown_face = -1;     // the card code pic2 shows, or -1 for the back
   };
 
   void BuildControls();
@@ -237,10 +237,11 @@ class MainWindow : public QMainWindow, public GameHost {
   uint64_t hold_cue_session_ = 0;
   std::chrono::steady_clock::time_point hold_cues_end_{};
 
-  int running_ = 0;        // procedures of the game under way
-  bool closing_ = false;   // a close waits for them to return
+  int running_ = 0;       // procedures of the game under way
+  bool closing_ = false;  // a close waits for them to return
   bool unloaded_ = false;
-  bool ended_from_outside_ = false;  // a signal or the session's end: the program ends with the window
+  bool ended_from_outside_ =
+      false;  // a signal or the session's end: the program ends with the window
   bool loaded_ = false;
   QString settings_notice_;  // a settings file held for the run, said once when play starts
 

@@ -3,30 +3,30 @@
 #include <QAction>
 
 #include "app/colours.h"
-#include "options/game_file.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "look/look_3d.h"
 #include "app/resource_monitor.h"
 #include "core/version.h"
 #include "dialogs/about_box.h"
 #include "dialogs/card_back_dialog.h"
-#include "dialogs/resources_dialog.h"
 #include "dialogs/exploding_effect_dialog.h"
 #include "dialogs/game_events_dialog.h"
 #include "dialogs/monologue_dialog.h"
 #include "dialogs/pc_speaker_dialog.h"
 #include "dialogs/play_midi_dialog.h"
+#include "dialogs/resources_dialog.h"
 #include "dialogs/special_effects_dialog.h"
 #include "effects/card_pictures.h"
 #include "effects/explode_window.h"
+#include "look/look_3d.h"
+#include "options/game_file.h"
+#include "platform/mci.h"
 #include "platform/program_folder.h"
 #include "platform/speaker_sound_driver.h"
-#include "platform/mci.h"
 #include "sound/music_player.h"
-#include "sound/tune_library.h"
 #include "sound/speaker_cues.h"
 #include "sound/speech_settings.h"
+#include "sound/tune_library.h"
 
 namespace tarvolin {
 
@@ -52,9 +52,7 @@ void MainWindow::ResourcesCommand() {
 // ---------------------------------------------------------------------------------------------
 // Options and files.
 
-void MainWindow::SaveOptionsCommand() {
-  SaveOptions(ini_path_, options_);
-}
+void MainWindow::SaveOptionsCommand() { SaveOptions(ini_path_, options_); }
 
 void MainWindow::SaveSizeCommand() { SaveSize(ini_path_, LayoutName()); }
 
@@ -73,8 +71,9 @@ void MainWindow::CardbackCommand() {
 
 void MainWindow::GameEventsCommand() {
   KeepMidiReady(true);  // for its Test buttons and the switch
-  GameEventsDialog dialog(SystemMultimedia(), ini_path_, options_.sound.events_enabled,
-                          [this](int context) { help_.ShowTopic(context); }, this);
+  GameEventsDialog dialog(
+      SystemMultimedia(), ini_path_, options_.sound.events_enabled,
+      [this](int context) { help_.ShowTopic(context); }, this);
   if (ExecDialog(dialog) == QDialog::Accepted) {
     options_.sound.events_enabled = dialog.events_enabled();
   }
@@ -160,7 +159,8 @@ void MainWindow::SaveGameCommand() {
     return;
   }
   std::string error;
-  if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()), &error)) {
+  if (!SaveGameFile(game_file_.toStdString(), RecordOfGame(*game_, options_, LayoutName()),
+                    &error)) {
     ShowMessage(QMessageBox::Warning, "Tarvolin", "Save Game: " + Q(error));
   }
 }

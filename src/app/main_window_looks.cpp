@@ -15,10 +15,10 @@
 #include "app/colours.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "look/panel_3d.h"
 #include "effects/card_pictures.h"
 #include "effects/led_display.h"
 #include "effects/wipe_view.h"
+#include "look/panel_3d.h"
 #include "platform/ini_file.h"
 
 namespace tarvolin {
@@ -31,9 +31,9 @@ int PixelsOf(double points, double scale) {
 }
 
 // The labels that show the text font.
-constexpr const char* kTextFontLabels[] = {"Lbl_DoubleDown", "Lbl_Hand_1", "Lbl_Hand_2", "Lbl_Hand_3",
-                                           "Lbl_Hand_4",     "Lbl_Hand_5", "Lbl_Bet",    "Lbl_Cash",
-                                           "Lbl_Credits",    "lblJackpot"};
+constexpr const char* kTextFontLabels[] = {
+    "Lbl_DoubleDown", "Lbl_Hand_1", "Lbl_Hand_2", "Lbl_Hand_3",  "Lbl_Hand_4",
+    "Lbl_Hand_5",     "Lbl_Bet",    "Lbl_Cash",   "Lbl_Credits", "lblJackpot"};
 
 }  // namespace
 
@@ -171,8 +171,10 @@ void MainWindow::ApplyColours() {
                      static_cast<QWidget*>(pan_grid_)}) {
     w->setAutoFillBackground(true);
     QPalette face = w->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Button));
-    face.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+    face.setColor(QPalette::Window,
+                  QApplication::palette().color(QPalette::Active, QPalette::Button));
+    face.setColor(QPalette::WindowText,
+                  QApplication::palette().color(QPalette::Active, QPalette::WindowText));
     w->setPalette(face);
   }
   for (QLabel* l : {message_, bet_label_, credits_label_, cash_label_, jackpot_label_}) {
@@ -201,8 +203,8 @@ void MainWindow::ApplyDigitColours() {
   led_credits_->SetColourIndex(options_.CreditsColour);
   if (game_) {
     const TableState& t = game_->table();
-    ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash, static_cast<int16_t>(t.shown_bet),
-               t.shown_credits);
+    ShowDigits(*led_cash_, *led_bet_, *led_credits_, t.shown_cash,
+               static_cast<int16_t>(t.shown_bet), t.shown_credits);
   }
 }
 

@@ -39,17 +39,21 @@ void MainWindow::BuildMenus() {
   };
 
   QMenu* file = top("mnu_File", "&File", 210);
-  AddItem(file, "mnu_NewGame", "&New Game", [this] { NewGameCommand(); }, QKeySequence("Ctrl+N"));
-  AddItem(file, "mnu_SaveGame", "&Save Game", [this] { SaveGameCommand(); }, QKeySequence("Ctrl+S"));
+  AddItem(
+      file, "mnu_NewGame", "&New Game", [this] { NewGameCommand(); }, QKeySequence("Ctrl+N"));
+  AddItem(
+      file, "mnu_SaveGame", "&Save Game", [this] { SaveGameCommand(); }, QKeySequence("Ctrl+S"));
   AddItem(file, "mnu_SaveAs", "Save &As Game...", [this] { SaveAsCommand(); });
   AddItem(file, "mnu_LoadGame", "&Load Game...", [this] { LoadGameCommand(); });
   separator(file, "mnu_ExitSep");
-  AddItem(file, "mnu_Exit", "E&xit", [this] { ExitCommand(); }, QKeySequence("Ctrl+X"));
+  AddItem(
+      file, "mnu_Exit", "E&xit", [this] { ExitCommand(); }, QKeySequence("Ctrl+X"));
 
   QMenu* payout = menu_.payout = top("mnu_PayoutTable", "&Payout Table", 220);
   for (GameId g = 1; g <= kGameCount; ++g) {
     const GameInfo& info = GetGameInfo(g);
-    AddItem(payout, std::string(info.menu_item).c_str(), QString::fromUtf8(info.menu_caption.data(), info.menu_caption.size()),
+    AddItem(payout, std::string(info.menu_item).c_str(),
+            QString::fromUtf8(info.menu_caption.data(), info.menu_caption.size()),
             [this, g] { SelectGameCommand(g); });
   }
   separator(payout, "mnuPayoutSep");
@@ -65,7 +69,8 @@ void MainWindow::BuildMenus() {
   bindings_.Show(menu_.none, options_.sound.none_checked, [this] { ClickNoneCommand(); });
   separator(sound, "mnuSepSound6");
   AddItem(sound, "mnuGameEvents", "Game &Events (MIDI/Waves)...", [this] { GameEventsCommand(); });
-  AddItem(sound, "mnuPCSpeakerSounds", "Game Events (&PC Speaker Sounds)...", [this] { PcSpeakerCommand(); });
+  AddItem(sound, "mnuPCSpeakerSounds", "Game Events (&PC Speaker Sounds)...",
+          [this] { PcSpeakerCommand(); });
   separator(sound, "mnuSepSound4");
   menu_.waves = AddItem(sound, "mnu_Waves", "Read Cards using Wave Files", [this] {
     ClickWaves(options_.reading);
@@ -85,9 +90,12 @@ void MainWindow::BuildMenus() {
       AddItem(sound, "mnuPlayMIDI", "Play &MIDI Files...", [this] { PlayMidiCommand(); });
 
   QMenu* effects = menu_.effects = top("mnu_Effects", "&Effects", 240);
-  AddItem(effects, "mnu_ExplodingEffect", "&Exploding Effect...", [this] { ExplodingEffectCommand(); });
-  AddItem(effects, "mnu_SpecialEffects", "Special Effects &1 (Fast)...", [this] { SpecialEffectsCommand(false); });
-  AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...", [this] { SpecialEffectsCommand(true); });
+  AddItem(effects, "mnu_ExplodingEffect", "&Exploding Effect...",
+          [this] { ExplodingEffectCommand(); });
+  AddItem(effects, "mnu_SpecialEffects", "Special Effects &1 (Fast)...",
+          [this] { SpecialEffectsCommand(false); });
+  AddItem(effects, "mnu_SpecialEffects2", "Special Effects &2 (Slow)...",
+          [this] { SpecialEffectsCommand(true); });
 
   QMenu* colour = top("mnu_Color", "&Color", 250);
   AddItem(colour, "mnu_Background", "&Background...",
@@ -101,9 +109,11 @@ void MainWindow::BuildMenus() {
     const char* item;
     int display;
   };
-  for (const DigitMenu& d : {DigitMenu{"mnu_BetDigitsColour", "Bet Digits Color", "mnu_BetColour", kBetDisplay},
-                             DigitMenu{"mnu_CreditsDigitsColour", "Credits Digits Color", "mnu_CreditsColour", kCreditsDisplay},
-                             DigitMenu{"mnu_CashDigitsColour", "Cash Digits Color", "mnu_CashColour", kCashDisplay}}) {
+  for (const DigitMenu& d :
+       {DigitMenu{"mnu_BetDigitsColour", "Bet Digits Color", "mnu_BetColour", kBetDisplay},
+        DigitMenu{"mnu_CreditsDigitsColour", "Credits Digits Color", "mnu_CreditsColour",
+                  kCreditsDisplay},
+        DigitMenu{"mnu_CashDigitsColour", "Cash Digits Color", "mnu_CashColour", kCashDisplay}}) {
     QMenu* sub = colour->addMenu(d.caption);
     sub->setObjectName(d.menu);
     sub->menuAction()->setObjectName(d.menu);
@@ -154,7 +164,9 @@ void MainWindow::BuildMenus() {
   QMenu* help = top("mnu_Help", "&Help", 280);
   AddItem(help, "mnu_Index", "&Index", [this] { help_.ShowIndex(); });
   AddItem(help, "mnu_Search", "&Search", [this] { help_.ShowSearch(); });
-  AddItem(help, "mnu_HowHelp", "&How to Use Help", [this] { help_.ShowHelpOnHelp(); }, QKeySequence("F1"));
+  AddItem(
+      help, "mnu_HowHelp", "&How to Use Help", [this] { help_.ShowHelpOnHelp(); },
+      QKeySequence("F1"));
   separator(help, "mnu_AboutSep");
   AddItem(help, "mnu_About", "&About Tarvolin ...", [this] { AboutCommand(); });
 }

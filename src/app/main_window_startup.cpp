@@ -6,25 +6,25 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "app/colour_warning.h"
 #include "app/colours.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "app/colour_warning.h"
-#include "look/look_3d.h"
-#include "dialogs/splash_window.h"
 #include "dialogs/play_midi_dialog.h"
+#include "dialogs/splash_window.h"
 #include "effects/card_pictures.h"
+#include "look/look_3d.h"
 #include "platform/atomic_file.h"
+#include "platform/audio_engine.h"
 #include "platform/ini_file.h"
+#include "platform/mci.h"
 #include "platform/program_folder.h"
 #include "platform/settings_location.h"
 #include "platform/speaker_sound_driver.h"
 #include "platform/speech_espeak.h"
-#include "platform/audio_engine.h"
-#include "platform/mci.h"
 #include "sound/music_player.h"
-#include "sound/tune_library.h"
 #include "sound/speech_settings.h"
+#include "sound/tune_library.h"
 
 namespace tarvolin {
 
@@ -46,8 +46,7 @@ bool MainWindow::Load(SplashWindow* splash) {
   std::string ini_reason;
   switch (OpenIniFileForRun(ini_path_, &ini_reason)) {
     case IniFileState::kUnreadable:
-      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be read (" +
-                         Q(ini_reason) +
+      settings_notice_ = "The settings file " + Q(ini_path_) + " cannot be read (" + Q(ini_reason) +
                          "). The game runs on its default settings, and nothing is written to "
                          "the file.";
       break;
@@ -76,7 +75,9 @@ bool MainWindow::Load(SplashWindow* splash) {
     LoadTune(number, [this] { return game_->Uniform(); });
     return TuneString();
   };
-  speaker.play_music = [](const std::string& music) { SpeakerMusicPlayer().PlayMusicString(music); };
+  speaker.play_music = [](const std::string& music) {
+    SpeakerMusicPlayer().PlayMusicString(music);
+  };
   speaker.wait_until_silent = [] { SpeakerSoundDriver::Instance().WaitSoundState(kQueueEmpty); };
   speaker.close = [] { SpeakerSoundDriver::Instance().CloseSound(); };
   events_ = std::make_unique<EventSounds>(SystemMultimedia(), std::move(speaker), ini_path_);
@@ -114,9 +115,14 @@ bool MainWindow::Load(SplashWindow* splash) {
     bindings_.Refresh();
     // Sound: the stored option, then card reading by the devices there are.
     switch (events_->ApplySoundOption(options_.sound)) {
-      case CardReadingChoice::kMonologue: ApplyStoredReadingOption(options_.reading, 3); break;
-      case CardReadingChoice::kWaveFiles: ApplyStoredReadingOption(options_.reading, 4); break;
-      case CardReadingChoice::kUnchanged: break;
+      case CardReadingChoice::kMonologue:
+        ApplyStoredReadingOption(options_.reading, 3);
+        break;
+      case CardReadingChoice::kWaveFiles:
+        ApplyStoredReadingOption(options_.reading, 4);
+        break;
+      case CardReadingChoice::kUnchanged:
+        break;
     }
     bindings_.Refresh();
     if (options_.sound.none_checked) ApplyNoneTick(options_.reading, true);

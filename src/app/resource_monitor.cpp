@@ -4,7 +4,8 @@
 
 namespace tarvolin {
 
-std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const ResourceThresholds& t) {
+std::optional<QString> ResourceWarningText(const ResourceLevels& levels,
+                                           const ResourceThresholds& t) {
   const struct {
     const char* name;
     int level;
@@ -16,9 +17,10 @@ std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const R
   };
   for (const auto& c : checks) {
     if (c.level < c.threshold) {
-      return QStringLiteral("%1 resources at %2% lower than %3% warning level. Please close some windows or "
-                            "applications before continuing game, or adjust the warning level under the "
-                            "\"Monitor Resources\" menu option.")
+      return QStringLiteral(
+                 "%1 resources at %2% lower than %3% warning level. Please close some windows or "
+                 "applications before continuing game, or adjust the warning level under the "
+                 "\"Monitor Resources\" menu option.")
           .arg(QLatin1String(c.name))
           .arg(c.level)
           .arg(c.threshold);
@@ -27,7 +29,8 @@ std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const R
   return std::nullopt;
 }
 
-bool CheckResources(const ResourceThresholds& thresholds, QWidget* parent, const ResourceCheckPorts& hooks) {
+bool CheckResources(const ResourceThresholds& thresholds, QWidget* parent,
+                    const ResourceCheckPorts& hooks) {
   const ResourceLevels levels = hooks.measure ? hooks.measure() : MeasureResourceLevels();
   const std::optional<QString> text = ResourceWarningText(levels, thresholds);
   if (!text) return true;

@@ -22,7 +22,8 @@ struct ResourceThresholds {
 
 // The warning for the first level below its threshold (system, then graphics, then user), or
 // nothing when all three are at or above theirs.
-std::optional<QString> ResourceWarningText(const ResourceLevels& levels, const ResourceThresholds& t);
+std::optional<QString> ResourceWarningText(const ResourceLevels& levels,
+                                           const ResourceThresholds& t);
 
 // Where the check gets its figures and how it shows its warning; empty members take the real
 // measurement and an exclamation message box over `parent`.

@@ -33,7 +33,7 @@ extern "C" void OnShutdownSignal(int signal) {
 struct ShutdownSignals::Impl {
   int fds[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
-  struct sigaction previous[3] {};
+  struct sigaction previous[3]{};
   std::function<void(int)> on_signal;
 };
 

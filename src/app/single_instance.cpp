@@ -52,10 +52,12 @@ static std::string InstanceName() {
 }
 
 std::string InstanceFolderFor(const char* runtime_dir, const std::string& tmp, const char* home) {
-  if (runtime_dir != nullptr && *runtime_dir == '/' && IsPrivateFolder(runtime_dir)) return runtime_dir;
+  if (runtime_dir != nullptr && *runtime_dir == '/' && IsPrivateFolder(runtime_dir))
+    return runtime_dir;
   const std::string own = tmp + "/tarvolin-" + std::to_string(getuid());
   if (mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) {
-    // Someone else may have made the name first; only a folder of our own, closed to others, will do.
+    // Someone else may have made the name first; only a folder of our own, closed to others, will
+    // do.
     if (IsPrivateFolder(own)) return own;
   }
   // The name in the shared folder is taken: a folder in the user's home cannot be.
@@ -169,7 +171,8 @@ struct SingleInstance::Impl {
     bool sent = false;
     for (int attempt = 0; attempt < 20 && !sent; ++attempt) {
       if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        sent = write(fd, kRequest, sizeof kRequest - 1) == static_cast<ssize_t>(sizeof kRequest - 1);
+        sent =
+            write(fd, kRequest, sizeof kRequest - 1) == static_cast<ssize_t>(sizeof kRequest - 1);
         break;
       }
       if (errno != ENOENT && errno != ECONNREFUSED) break;
@@ -227,13 +230,17 @@ bool SingleInstance::ActivateRunningCopy() {
 
 const std::string& SingleInstance::EndMessage() const { return impl_->endMessage; }
 
-void SingleInstance::SetOnActivate(std::function<void()> onActivate) { impl_->onActivate = std::move(onActivate); }
+void SingleInstance::SetOnActivate(std::function<void()> onActivate) {
+  impl_->onActivate = std::move(onActivate);
+}
 
 bool SingleInstance::IsFirst() const { return impl_->lockFd >= 0; }
 
 void RaiseWindow(QWidget& window) {
-  if (window.isMinimized()) window.showNormal();
-  else window.show();
+  if (window.isMinimized())
+    window.showNormal();
+  else
+    window.show();
   window.raise();
   window.activateWindow();
   window.setFocus(Qt::ActiveWindowFocusReason);

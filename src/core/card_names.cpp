@@ -13,7 +13,9 @@ constexpr std::string_view kSuits = "SDCH";
 
 std::optional<CardCode> ParseCardName(std::string_view text) {
   // Read in place: the tool parses millions of names a second.
-  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  auto upper = [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
   if (text.size() == 3 && upper(text[0]) == 'J' && upper(text[1]) == 'K') {
     if (text[2] == '1') return kJoker1;
     if (text[2] == '2') return kJoker2;

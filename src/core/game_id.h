@@ -12,9 +12,9 @@ enum : GameId {
   kTensOrBetter = 2,
   kTwoPairs = 3,
   kDeucesWild = 4,
-  kJokersWild = 5,   // both jokers, 54 cards
+  kJokersWild = 5,  // both jokers, 54 cards
   kOneEyedJacks = 6,
-  kJokerWild = 7,    // one joker, 53 cards
+  kJokerWild = 7,  // one joker, 53 cards
   kOneEyedKing = 8,
 };
 

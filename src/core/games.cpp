@@ -82,43 +82,67 @@ constexpr PayoutTable kOneEyedKingTable = WildTable(500, 300, 200, 100, 50, 10, 
 
 // The event names are the games' own, letter case included: they are keys of the sound settings.
 constexpr HandRow kJacksMap[] = {
-    {HAND_ROYAL_NATURAL, {1, "royal flush - Natural"}}, {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
-    {HAND_FOUR, {3, "four of a kind"}},                 {HAND_FULL_HOUSE, {4, "full house"}},
-    {HAND_FLUSH, {5, "flush"}},                         {HAND_STRAIGHT, {6, "straight"}},
-    {HAND_THREE, {7, "three of a kind"}},               {HAND_TWO_PAIR, {8, "two pair"}},
-    {HAND_PAIR_KINGS, {9, "Jacks or Better"}},          {HAND_PAIR_JACKS, {9, "Jacks or Better"}},
+    {HAND_ROYAL_NATURAL, {1, "royal flush - Natural"}},
+    {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
+    {HAND_FOUR, {3, "four of a kind"}},
+    {HAND_FULL_HOUSE, {4, "full house"}},
+    {HAND_FLUSH, {5, "flush"}},
+    {HAND_STRAIGHT, {6, "straight"}},
+    {HAND_THREE, {7, "three of a kind"}},
+    {HAND_TWO_PAIR, {8, "two pair"}},
+    {HAND_PAIR_KINGS, {9, "Jacks or Better"}},
+    {HAND_PAIR_JACKS, {9, "Jacks or Better"}},
 };
 
 constexpr HandRow kTensMap[] = {
-    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}}, {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
-    {HAND_FOUR, {3, "four of a kind"}},                 {HAND_FULL_HOUSE, {4, "full house"}},
-    {HAND_FLUSH, {5, "flush"}},                         {HAND_STRAIGHT, {6, "straight"}},
-    {HAND_THREE, {7, "three of a kind"}},               {HAND_TWO_PAIR, {8, "two pair"}},
-    {HAND_PAIR_KINGS, {9, "Jacks or Better"}},          {HAND_PAIR_JACKS, {9, "Jacks or Better"}},
+    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}},
+    {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
+    {HAND_FOUR, {3, "four of a kind"}},
+    {HAND_FULL_HOUSE, {4, "full house"}},
+    {HAND_FLUSH, {5, "flush"}},
+    {HAND_STRAIGHT, {6, "straight"}},
+    {HAND_THREE, {7, "three of a kind"}},
+    {HAND_TWO_PAIR, {8, "two pair"}},
+    {HAND_PAIR_KINGS, {9, "Jacks or Better"}},
+    {HAND_PAIR_JACKS, {9, "Jacks or Better"}},
     {HAND_PAIR_TENS, {9, "Jacks or Better"}},
 };
 
 constexpr HandRow kTwoPairsMap[] = {
-    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}}, {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
-    {HAND_FOUR, {3, "four of a kind"}},                 {HAND_FULL_HOUSE, {4, "full house"}},
-    {HAND_FLUSH, {5, "flush"}},                         {HAND_STRAIGHT, {6, "straight"}},
-    {HAND_THREE, {7, "three of a kind"}},               {HAND_TWO_PAIR, {8, "two pair"}},
+    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}},
+    {HAND_STRAIGHT_FLUSH, {2, "straight flush"}},
+    {HAND_FOUR, {3, "four of a kind"}},
+    {HAND_FULL_HOUSE, {4, "full house"}},
+    {HAND_FLUSH, {5, "flush"}},
+    {HAND_STRAIGHT, {6, "straight"}},
+    {HAND_THREE, {7, "three of a kind"}},
+    {HAND_TWO_PAIR, {8, "two pair"}},
 };
 
 constexpr HandRow kDeucesMap[] = {
-    {HAND_ROYAL_NATURAL, {1, "Royal Flush - Natural"}}, {HAND_FOUR_DEUCES, {2, "Four Deuces"}},
-    {HAND_ROYAL_WILD, {3, "Royal Flush - Wild"}},       {HAND_FIVE, {4, "five of a kind"}},
-    {HAND_STRAIGHT_FLUSH, {5, "straight flush"}},       {HAND_FOUR, {6, "four of a kind"}},
-    {HAND_FULL_HOUSE, {7, "full house"}},               {HAND_FLUSH, {8, "flush"}},
-    {HAND_STRAIGHT, {9, "straight"}},                   {HAND_THREE, {10, "three of a kind"}},
+    {HAND_ROYAL_NATURAL, {1, "Royal Flush - Natural"}},
+    {HAND_FOUR_DEUCES, {2, "Four Deuces"}},
+    {HAND_ROYAL_WILD, {3, "Royal Flush - Wild"}},
+    {HAND_FIVE, {4, "five of a kind"}},
+    {HAND_STRAIGHT_FLUSH, {5, "straight flush"}},
+    {HAND_FOUR, {6, "four of a kind"}},
+    {HAND_FULL_HOUSE, {7, "full house"}},
+    {HAND_FLUSH, {8, "flush"}},
+    {HAND_STRAIGHT, {9, "straight"}},
+    {HAND_THREE, {10, "three of a kind"}},
 };
 
 constexpr HandRow kWildMap[] = {
-    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}}, {HAND_ROYAL_WILD, {3, "royal flush - wild"}},
-    {HAND_FIVE, {2, "five of a kind"}},                 {HAND_STRAIGHT_FLUSH, {4, "straight flush"}},
-    {HAND_FOUR, {5, "four of a kind"}},                 {HAND_FULL_HOUSE, {6, "full house"}},
-    {HAND_FLUSH, {7, "flush"}},                         {HAND_STRAIGHT, {8, "straight"}},
-    {HAND_THREE, {9, "three of a kind"}},               {HAND_TWO_PAIR, {10, "two pair"}},
+    {HAND_ROYAL_NATURAL, {1, "royal flush - natural"}},
+    {HAND_ROYAL_WILD, {3, "royal flush - wild"}},
+    {HAND_FIVE, {2, "five of a kind"}},
+    {HAND_STRAIGHT_FLUSH, {4, "straight flush"}},
+    {HAND_FOUR, {5, "four of a kind"}},
+    {HAND_FULL_HOUSE, {6, "full house"}},
+    {HAND_FLUSH, {7, "flush"}},
+    {HAND_STRAIGHT, {8, "straight"}},
+    {HAND_THREE, {9, "three of a kind"}},
+    {HAND_TWO_PAIR, {10, "two pair"}},
     {HAND_PAIR_KINGS, {10, "Kings or Better"}},
 };
 
@@ -129,8 +153,8 @@ constexpr std::array<GameInfo, kGameCount> kGames = {{
      "&Tens or Better", "Tarvolin - Tens or Better"},
     {kTwoPairs, 52, "Two Pairs", WildRule::kNone, false, kTwoPairsTable, kTwoPairsMap,
      "mnu_TwoPair", "Two &Pairs", "Tarvolin - Two Pairs"},
-    {kDeucesWild, 52, "Deuces Wild", WildRule::kDeuces, true, kDeuces, kDeucesMap,
-     "mnu_DeucesWild", "&Deuces Wild", "Tarvolin - Deuces Wild"},
+    {kDeucesWild, 52, "Deuces Wild", WildRule::kDeuces, true, kDeuces, kDeucesMap, "mnu_DeucesWild",
+     "&Deuces Wild", "Tarvolin - Deuces Wild"},
     {kJokersWild, 54, "Jokers Wild", WildRule::kNone, false, kJokersWildTable, kWildMap,
      "mnu_JokersWild", "Jo&kers Wild", "Tarvolin - Jokers Wild"},
     {kOneEyedJacks, 52, "One-Eyed Jacks", WildRule::kOneEyedJacks, true, kOneEyedJacksTable,
@@ -150,11 +174,14 @@ bool IsWildCard(CardCode code, GameId game) {
   if (code < 1 || code > 52) return false;
   const RankSuit rs = Decompose(code);
   switch (GetGameInfo(game).wild) {
-    case WildRule::kDeuces: return rs.rank == 2;
+    case WildRule::kDeuces:
+      return rs.rank == 2;
     case WildRule::kOneEyedJacks:
       return rs.rank == 11 && (rs.suit == kSpades || rs.suit == kHearts);
-    case WildRule::kKingOfDiamonds: return rs.rank == 13 && rs.suit == kDiamonds;
-    case WildRule::kNone: return false;
+    case WildRule::kKingOfDiamonds:
+      return rs.rank == 13 && rs.suit == kDiamonds;
+    case WildRule::kNone:
+      return false;
   }
   return false;
 }

@@ -25,23 +25,40 @@ HandRank PairOf(int rank) {
 
 std::string_view HandRankName(HandRank code) {
   switch (code) {
-    case HAND_FOUR_DEUCES: return "HAND_FOUR_DEUCES";
-    case HAND_PAIR_TENS: return "HAND_PAIR_TENS";
-    case HAND_PAIR_KINGS: return "HAND_PAIR_KINGS";
-    case HAND_NONE: return "HAND_NONE";
-    case HAND_PAIR_JACKS: return "HAND_PAIR_JACKS";
-    case HAND_LOW_PAIR: return "HAND_LOW_PAIR";
-    case HAND_TWO_PAIR: return "HAND_TWO_PAIR";
-    case HAND_THREE: return "HAND_THREE";
-    case HAND_STRAIGHT: return "HAND_STRAIGHT";
-    case HAND_FLUSH: return "HAND_FLUSH";
-    case HAND_FULL_HOUSE: return "HAND_FULL_HOUSE";
-    case HAND_FOUR: return "HAND_FOUR";
-    case HAND_STRAIGHT_FLUSH: return "HAND_STRAIGHT_FLUSH";
-    case HAND_ROYAL_WILD: return "HAND_ROYAL_WILD";
-    case HAND_FIVE: return "HAND_FIVE";
-    case HAND_ROYAL_NATURAL: return "HAND_ROYAL_NATURAL";
-    default: return "";
+    case HAND_FOUR_DEUCES:
+      return "HAND_FOUR_DEUCES";
+    case HAND_PAIR_TENS:
+      return "HAND_PAIR_TENS";
+    case HAND_PAIR_KINGS:
+      return "HAND_PAIR_KINGS";
+    case HAND_NONE:
+      return "HAND_NONE";
+    case HAND_PAIR_JACKS:
+      return "HAND_PAIR_JACKS";
+    case HAND_LOW_PAIR:
+      return "HAND_LOW_PAIR";
+    case HAND_TWO_PAIR:
+      return "HAND_TWO_PAIR";
+    case HAND_THREE:
+      return "HAND_THREE";
+    case HAND_STRAIGHT:
+      return "HAND_STRAIGHT";
+    case HAND_FLUSH:
+      return "HAND_FLUSH";
+    case HAND_FULL_HOUSE:
+      return "HAND_FULL_HOUSE";
+    case HAND_FOUR:
+      return "HAND_FOUR";
+    case HAND_STRAIGHT_FLUSH:
+      return "HAND_STRAIGHT_FLUSH";
+    case HAND_ROYAL_WILD:
+      return "HAND_ROYAL_WILD";
+    case HAND_FIVE:
+      return "HAND_FIVE";
+    case HAND_ROYAL_NATURAL:
+      return "HAND_ROYAL_NATURAL";
+    default:
+      return "";
   }
 }
 

@@ -23,7 +23,7 @@ struct PayoutRow {
 };
 
 struct PayoutTable {
-  int rows;  // N: 9, 8 or 10
+  int rows;                                       // N: 9, 8 or 10
   std::array<PayoutRow, kMaxPayoutRows + 1> row;  // rows 1..N
 };
 

@@ -1,4 +1,5 @@
-// The game itself: one machine holding the cards, money and counters, and the procedures of a round.
+// The game itself: one machine holding the cards, money and counters, and the procedures of a
+// round.
 #pragma once
 
 #include <array>
@@ -22,8 +23,8 @@ struct HandState {
   int32_t Credits = 0;
   int16_t LastPos = 0;  // position dealt last; 0 = none since the reset
   HandRank HandResult = HAND_NONE;
-  std::array<int16_t, kPositions + 1> Held{};     // 1..5
-  std::array<CardCode, kPositions + 1> Cards{};   // 1..5
+  std::array<int16_t, kPositions + 1> Held{};    // 1..5
+  std::array<CardCode, kPositions + 1> Cards{};  // 1..5
   std::array<bool, kPositions + 1> FaceDown{true, true, true, true, true, true};
 };
 
@@ -102,7 +103,7 @@ class PokerMachine {
 
   // --- Input from the window; each acts only when its control is enabled.
   void ClickHoldButton(int i);
-  void ClickCard(int i);      // pic2 (i), and Lbl_Wild (i)
+  void ClickCard(int i);  // pic2 (i), and Lbl_Wild (i)
   void ClickDeal();
   void ClickHoldAll();
   void ClickDiscardAll();

@@ -35,7 +35,7 @@ void PokerMachine::OfferDoubleOrNothing() {
   // 2. The double is capped where the 32-bit amount ends.
   const int64_t doubled = std::min<int64_t>(int64_t{round_.Win} * 2, INT32_MAX);
   table_.message = "Double or Nothing from " + std::to_string(round_.Win) + " to " +
-                  std::to_string(doubled) + ". Yes or No?";
+                   std::to_string(doubled) + ". Yes or No?";
   table_.message_visible = true;
   // 3.
   for (int p : {1, 3, 5}) table_.pos[p].hold_visible = false;
@@ -149,7 +149,8 @@ void PokerMachine::PickCard(int i) {
     CountUp(stats_.DoNWon);
     Changed();
     SetPlayControls(false);
-    const int32_t target = static_cast<int32_t>(std::min<int64_t>(int64_t{round_.Win} * 2, INT32_MAX));
+    const int32_t target =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{round_.Win} * 2, INT32_MAX));
     while (round_.Win < target) {
       if (host_.Hurry()) {
         round_.Win = target;

@@ -21,9 +21,9 @@ void PokerMachine::ShowStatistics(StatsWording wording) {
   const char* w = wording == StatsWording::kDoubleOrNothings ? "    Double or Nothings Won: "
                                                              : "    DoubleDowns Won: ";
   table_.statistics = "Hands Won: " + std::to_string(stats_.HandsWon) + "/" +
-                     std::to_string(stats_.HandsPlayed) + w + std::to_string(stats_.DoNWon) + "/" +
-                     std::to_string(stats_.DoNPlayed) + "    Time: " +
-                     FormatPlayingTime(stats_.Elapsed);
+                      std::to_string(stats_.HandsPlayed) + w + std::to_string(stats_.DoNWon) + "/" +
+                      std::to_string(stats_.DoNPlayed) +
+                      "    Time: " + FormatPlayingTime(stats_.Elapsed);
   Changed();
 }
 

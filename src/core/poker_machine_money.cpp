@@ -30,9 +30,8 @@ void PokerMachine::SayHandName() {
 }
 
 void PokerMachine::PreviewHand() {
-  hand_.HandResult = AnalyseHand({hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4],
-                                 hand_.Cards[5]},
-                                game_id_);
+  hand_.HandResult = AnalyseHand(
+      {hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4], hand_.Cards[5]}, game_id_);
   round_.PreviewOnly = true;
   EvaluateHand();
   round_.PreviewOnly = false;
@@ -67,7 +66,8 @@ void PokerMachine::EvaluateHand() {
   grid.row_from = grid.row_to = row;
   Changed();
   // 3. and 4. The royal flushes announce themselves in the preview too.
-  if (royal_natural && !round_.PreviewOnly) round_.Win = hand_.Bet == 5 ? round_.Jackpot : int32_t{hand_.Bet} * round_.Payout[1];
+  if (royal_natural && !round_.PreviewOnly)
+    round_.Win = hand_.Bet == 5 ? round_.Jackpot : int32_t{hand_.Bet} * round_.Payout[1];
   if (royal) host_.PlayEventSound(event);
   if (royal_natural && !round_.PreviewOnly) {
     host_.JackpotFanfare();
@@ -107,9 +107,8 @@ void PokerMachine::ShowBet() {
 
 void PokerMachine::SettleRound() {
   // 1.-3.
-  hand_.HandResult = AnalyseHand({hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4],
-                                 hand_.Cards[5]},
-                                game_id_);
+  hand_.HandResult = AnalyseHand(
+      {hand_.Cards[1], hand_.Cards[2], hand_.Cards[3], hand_.Cards[4], hand_.Cards[5]}, game_id_);
   if (options_->double_or_nothing) round_.DoubleOrNothingOffered = true;
   round_.PreviewOnly = false;
   EvaluateHand();
@@ -153,7 +152,8 @@ void PokerMachine::CountWinToCash() {
   for (int32_t n = round_.Win; n > 0; --n) {
     if (host_.Hurry()) {
       // The window is closing: the rest goes over at once.
-      hand_.Cash = static_cast<int32_t>(std::min<int64_t>(int64_t{hand_.Cash} + round_.Win, INT32_MAX));
+      hand_.Cash =
+          static_cast<int32_t>(std::min<int64_t>(int64_t{hand_.Cash} + round_.Win, INT32_MAX));
       round_.Win = 0;
       ShowDigits();
       break;

@@ -290,13 +290,33 @@ void PokerMachine::ClickBetMax() {
 
 bool PokerMachine::KeyPress(char key) {
   switch (key) {
-    case '+': ClickBetMore(); return true;
-    case '-': ClickBetMax(); return true;
-    case '1': case '2': case '3': case '4': case '5': ClickHoldButton(key - '0'); return true;
-    case 'D': case 'd': ClickDeal(); return true;
-    case 'H': case 'h': ClickHoldAll(); return true;
-    case 'S': case 's': ClickDiscardAll(); return true;
-    default: return false;
+    case '+':
+      ClickBetMore();
+      return true;
+    case '-':
+      ClickBetMax();
+      return true;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+      ClickHoldButton(key - '0');
+      return true;
+    case 'D':
+    case 'd':
+      ClickDeal();
+      return true;
+    case 'H':
+    case 'h':
+      ClickHoldAll();
+      return true;
+    case 'S':
+    case 's':
+      ClickDiscardAll();
+      return true;
+    default:
+      return false;
   }
 }
 

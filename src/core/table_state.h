@@ -21,8 +21,8 @@ struct PositionView {
   bool card_takes_clicks = true;  // pic2
   std::string hand_label;         // Lbl_Hand: "HELD", "WILD" or ""
   bool hand_label_visible = false;
-  std::string wild_label;         // Lbl_Wild, used at 640 x 480
-  bool bevel_inset = false;       // Pan3D_Hand: inset while held, raised otherwise
+  std::string wild_label;    // Lbl_Wild, used at 640 x 480
+  bool bevel_inset = false;  // Pan3D_Hand: inset while held, raised otherwise
 };
 
 struct PayoutGridView {
@@ -59,14 +59,14 @@ struct TableState {
 
 // The check marks of the menu items the game reads.
 struct GameOptions {
-  bool double_or_nothing = false;  // mnu_DoubleOrNothing
-  bool double_draw = false;        // mnu_DoubleDraw's check mark
-  bool flip = false;               // mnuFlip
-  bool jackpot = false;            // mnuJackpot
-  bool read_by_speech = false;     // mnu_Monolog
-  bool read_by_waves = false;      // mnu_Waves
-  bool sound_none = false;         // mnu_None
-  bool layout_640 = true;          // mnu_640X480: the smallest layout
+  bool double_or_nothing = false;          // mnu_DoubleOrNothing
+  bool double_draw = false;                // mnu_DoubleDraw's check mark
+  bool flip = false;                       // mnuFlip
+  bool jackpot = false;                    // mnuJackpot
+  bool read_by_speech = false;             // mnu_Monolog
+  bool read_by_waves = false;              // mnu_Waves
+  bool sound_none = false;                 // mnu_None
+  bool layout_640 = true;                  // mnu_640X480: the smallest layout
   int16_t wipe_no = kRandomEveryDealFast;  // the transition effect number
 };
 

@@ -1,7 +1,5 @@
 #include "dialogs/about_box.h"
 
-#include "dialogs/density_picture.h"
-#include "dialogs/dialog_helpers.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/density_picture.h"
+#include "dialogs/dialog_helpers.h"
 #include "effects/card_pictures.h"
 #include "look/look_3d.h"
 
@@ -31,12 +31,16 @@ void DrawIconCard(QPainter& p, qreal side, qreal angle, const QColor& ink, bool 
   const qreal r = side * 0.09;
   if (heart) {
     sign.moveTo(c.x(), c.y() + r * 1.3);
-    sign.cubicTo(c.x() - r * 2.2, c.y() - r * 0.2, c.x() - r * 0.9, c.y() - r * 1.9, c.x(), c.y() - r * 0.6);
-    sign.cubicTo(c.x() + r * 0.9, c.y() - r * 1.9, c.x() + r * 2.2, c.y() - r * 0.2, c.x(), c.y() + r * 1.3);
+    sign.cubicTo(c.x() - r * 2.2, c.y() - r * 0.2, c.x() - r * 0.9, c.y() - r * 1.9, c.x(),
+                 c.y() - r * 0.6);
+    sign.cubicTo(c.x() + r * 0.9, c.y() - r * 1.9, c.x() + r * 2.2, c.y() - r * 0.2, c.x(),
+                 c.y() + r * 1.3);
   } else {
     sign.moveTo(c.x(), c.y() - r * 1.4);
-    sign.cubicTo(c.x() + r * 2.2, c.y() + r * 0.1, c.x() + r * 0.9, c.y() + r * 1.7, c.x(), c.y() + r * 0.6);
-    sign.cubicTo(c.x() - r * 0.9, c.y() + r * 1.7, c.x() - r * 2.2, c.y() + r * 0.1, c.x(), c.y() - r * 1.4);
+    sign.cubicTo(c.x() + r * 2.2, c.y() + r * 0.1, c.x() + r * 0.9, c.y() + r * 1.7, c.x(),
+                 c.y() + r * 0.6);
+    sign.cubicTo(c.x() - r * 0.9, c.y() + r * 1.7, c.x() - r * 2.2, c.y() + r * 0.1, c.x(),
+                 c.y() - r * 1.4);
     sign.addRect(QRectF(c.x() - r * 0.18, c.y() + r * 0.4, r * 0.36, r * 1.1));
   }
   p.setPen(Qt::NoPen);
@@ -47,7 +51,8 @@ void DrawIconCard(QPainter& p, qreal side, qreal angle, const QColor& ink, bool 
   f.setBold(true);
   p.setFont(f);
   p.setPen(ink);
-  p.drawText(card.adjusted(side * 0.03, side * 0.01, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("A"));
+  p.drawText(card.adjusted(side * 0.03, side * 0.01, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("A"));
   p.restore();
 }
 
@@ -80,9 +85,9 @@ AboutFacts MeasureAboutFacts() {
 
 AboutLines AboutInfoLines(const AboutFacts& facts) {
   AboutLines lines;
-  lines.labels = {QString::fromStdString(facts.system), QStringLiteral("Free Memory:"),
+  lines.labels = {QString::fromStdString(facts.system),     QStringLiteral("Free Memory:"),
                   QStringLiteral("Free System Resources:"), QStringLiteral("Free GDI Resources:"),
-                  QStringLiteral("Free User Resources:"), QStringLiteral("Math Co-processor:")};
+                  QStringLiteral("Free User Resources:"),   QStringLiteral("Math Co-processor:")};
   lines.values = {QString(),
                   QString::number(facts.freeMemoryKB) + QStringLiteral(" KB"),
                   QString::number(facts.levels.system) + QStringLiteral("%"),
@@ -92,7 +97,8 @@ AboutLines AboutInfoLines(const AboutFacts& facts) {
   return lines;
 }
 
-AboutBox::AboutBox(const QString& versionText, const AboutFacts& facts, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(const QString& versionText, const AboutFacts& facts, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("frmAboutBox"));
   setWindowTitle(QStringLiteral("About Tarvolin"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -17,9 +17,9 @@ QPixmap ProgramIcon(int side = 32, qreal ratio = 1.0);
 
 // What the About box reports.
 struct AboutFacts {
-  std::string system;           // the first line: the system the game runs on
-  uint64_t freeMemoryKB = 0;    // memory still available to programs
-  ResourceLevels levels;        // as the resource check measures them
+  std::string system;         // the first line: the system the game runs on
+  uint64_t freeMemoryKB = 0;  // memory still available to programs
+  ResourceLevels levels;      // as the resource check measures them
   bool mathCoprocessor = true;
 };
 AboutFacts MeasureAboutFacts();

@@ -1,11 +1,11 @@
 #include "dialogs/broke_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "look/look_3d.h"
 
 namespace tarvolin {

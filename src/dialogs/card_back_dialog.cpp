@@ -1,6 +1,5 @@
 #include "dialogs/card_back_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/density_picture.h"
+#include "dialogs/dialog_helpers.h"
 #include "effects/card_pictures.h"
 
 namespace tarvolin {
@@ -30,7 +30,8 @@ class BackPicture : public DensityPicture {
     if (e->button() == Qt::LeftButton) pressed_ = true;
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool click =
+        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     if (click) on_click_();
   }
@@ -58,8 +59,10 @@ CardBackDialog::CardBackDialog(int& cardback, Ports options, QWidget* parent)
     panel->setFrameShadow(QFrame::Raised);
     panel->setLineWidth(kBevel - 1);
     panel->setMidLineWidth(0);
-    panel->setFixedSize(kDesignCardSize.width() + 2 * kBevel, kDesignCardSize.height() + 2 * kBevel);
-    auto* picture = new BackPicture(i, [this, i] { ClickBack(i); }, panel);
+    panel->setFixedSize(kDesignCardSize.width() + 2 * kBevel,
+                        kDesignCardSize.height() + 2 * kBevel);
+    auto* picture = new BackPicture(
+        i, [this, i] { ClickBack(i); }, panel);
     picture->setObjectName(QStringLiteral("Img_Cardback_%1").arg(i));
     picture->setProperty("index", i);
     picture->setGeometry(kBevel, kBevel, kDesignCardSize.width(), kDesignCardSize.height());
@@ -89,7 +92,8 @@ void CardBackDialog::ClickBack(int number) {
     panel->setFrameShadow(QFrame::Sunken);
     cardback_ = number;
     for (QFrame* other : panels_) {
-      if (other != panel && other->frameShadow() == QFrame::Sunken) other->setFrameShadow(QFrame::Raised);
+      if (other != panel && other->frameShadow() == QFrame::Sunken)
+        other->setFrameShadow(QFrame::Raised);
     }
   } else {
     // Clicking the chosen back again takes the choice back to the default back.
@@ -100,7 +104,8 @@ void CardBackDialog::ClickBack(int number) {
 }
 
 bool CardBackDialog::IsInset(int number) const {
-  return number >= 1 && number <= kCardBackCount && panels_[number - 1]->frameShadow() == QFrame::Sunken;
+  return number >= 1 && number <= kCardBackCount &&
+         panels_[number - 1]->frameShadow() == QFrame::Sunken;
 }
 
 void CardBackDialog::showEvent(QShowEvent* event) {

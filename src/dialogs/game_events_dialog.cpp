@@ -1,10 +1,5 @@
 #include "dialogs/game_events_dialog.h"
 
-#include <algorithm>
-
-#include "dialogs/dialog_helpers.h"
-#include "dialogs/tab_stop_delegate.h"
-
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +9,10 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/tab_stop_delegate.h"
 #include "platform/ini_file.h"
 
 namespace tarvolin {
@@ -124,9 +122,11 @@ void GameEventsDialog::Attach() {
   }
   const QString path = lists_->PathOf(files.front());
   // The settings file holds one entry a line: a line break in the name would split it.
-  if (std::any_of(path.begin(), path.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
-    message("The name of this file holds a line break or another control character, which the "
-            "settings file cannot keep. Rename the file to attach it.");
+  if (std::any_of(path.begin(), path.end(),
+                  [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
+    message(
+        "The name of this file holds a line break or another control character, which the "
+        "settings file cannot keep. Rename the file to attach it.");
     return;
   }
   const QString key = row->text().section('\t', 0, 0);

@@ -303,9 +303,10 @@ void MachineReturnDialog::ShowBreakEven(int generation, int column, std::optiona
     }
     return QString("none");
   };
-  break_even_->setText(QString("Break-even jackpot at $5: %1 single draw, %2 Double Draw (estimate)")
-                           .arg(text(0))
-                           .arg(column == 0 ? QString("computing...") : text(1)));
+  break_even_->setText(
+      QString("Break-even jackpot at $5: %1 single draw, %2 Double Draw (estimate)")
+          .arg(text(0))
+          .arg(column == 0 ? QString("computing...") : text(1)));
 }
 
 void MachineReturnDialog::ShowCurve(int generation, QVector<QPointF> curve) {

@@ -1,8 +1,5 @@
 #include "dialogs/pc_speaker_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
-#include "dialogs/tab_stop_delegate.h"
-
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,9 +10,10 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-
 #include <vector>
 
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/tab_stop_delegate.h"
 #include "platform/ini_file.h"
 #include "sound/tune_playback.h"
 
@@ -30,8 +28,9 @@ const char kMidiOrWaveRefusal[] =
     "containing a string of notes and commands for the PC Speaker can be played here. Press "
     "Help for more details.";
 
-
-QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* Label(const char* text, QWidget* parent) {
+  return new QLabel(QString::fromUtf8(text), parent);
+}
 
 std::string ValueOf(const QString& row) {
   const qsizetype tab = row.indexOf('\t');
@@ -181,7 +180,8 @@ void PcSpeakerDialog::TestEvent() {
     Message(QMessageBox::Critical, kMidiOrWaveRefusal);
     return;
   }
-  PlaySpeakerAssignment(setup_.player ? *setup_.player : SpeakerMusicPlayer(), value, setup_.uniform);
+  PlaySpeakerAssignment(setup_.player ? *setup_.player : SpeakerMusicPlayer(), value,
+                        setup_.uniform);
 }
 
 void PcSpeakerDialog::TestTune() {
@@ -191,8 +191,8 @@ void PcSpeakerDialog::TestTune() {
     tunes_->setFocus();
     return;
   }
-  PlayTuneEntry(setup_.player ? *setup_.player : SpeakerMusicPlayer(), tunes_->item(tune)->text().toStdString(),
-                setup_.uniform);
+  PlayTuneEntry(setup_.player ? *setup_.player : SpeakerMusicPlayer(),
+                tunes_->item(tune)->text().toStdString(), setup_.uniform);
 }
 
 void PcSpeakerDialog::Confirm() {

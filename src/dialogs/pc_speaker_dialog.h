@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QMessageBox>
-
 #include <functional>
 #include <string>
 
@@ -28,7 +27,7 @@ class PcSpeakerDialog : public QDialog {
     bool speaker_sounds_enabled = true;  // PCSoundsEnabled as the game has it now
     MusicPlayer* player = nullptr;       // plays the tests; SpeakerMusicPlayer() when null
     std::function<void(int context)> help;
-    RandomSource uniform;                // draws the Random Tune; the clock-seeded one when empty
+    RandomSource uniform;  // draws the Random Tune; the clock-seeded one when empty
     // Shows a message titled with the dialog's caption and waits for it to be dismissed;
     // a QMessageBox when empty.
     std::function<void(QMessageBox::Icon icon, const QString& text)> message;

@@ -1,17 +1,15 @@
 #include "dialogs/play_midi_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
-
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace tarvolin {
-namespace {
+#include "dialogs/dialog_helpers.h"
 
-}  // namespace
+namespace tarvolin {
+namespace {}  // namespace
 
 PlayMidiDialog::PlayMidiDialog(Multimedia& media, QWidget* parent) : QDialog(parent), list_(media) {
   setObjectName("frmPlayMIDI");

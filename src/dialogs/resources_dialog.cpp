@@ -1,6 +1,5 @@
 #include "dialogs/resources_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "dialogs/dialog_helpers.h"
 #include "look/look_3d.h"
 #include "platform/ini_file.h"
 
@@ -52,7 +52,10 @@ std::optional<int> ParseThreshold(const QString& text) {
 
 ResourcesDialog::ResourcesDialog(PresentationOptions& options, std::string iniPath, QWidget* parent,
                                  Inform inform)
-    : QDialog(parent), options_(options), ini_path_(std::move(iniPath)), inform_(std::move(inform)) {
+    : QDialog(parent),
+      options_(options),
+      ini_path_(std::move(iniPath)),
+      inform_(std::move(inform)) {
   setObjectName(QStringLiteral("frmResources"));
   setWindowTitle(QStringLiteral("Monitor Resources"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -115,8 +118,10 @@ void ResourcesDialog::Ok() {
     if (!value) {
       const QString title = QStringLiteral("Monitor Resources");
       const QString text = QStringLiteral("You must enter a numeric value from 1 - 100.");
-      if (inform_) inform_(title, text);
-      else QMessageBox::information(this, title, text);
+      if (inform_)
+        inform_(title, text);
+      else
+        QMessageBox::information(this, title, text);
       boxes_[i]->setFocus(Qt::OtherFocusReason);
       return;
     }

@@ -1,6 +1,5 @@
 #include "dialogs/special_effects_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_helpers.h"
 #include "effects/wipe_view.h"
 
 namespace tarvolin {
@@ -22,8 +22,12 @@ QString ValueText(int v) { return QStringLiteral(" %1").arg(v); }
 
 SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, FacePicture face,
                                            BackPicture back, RandomSource rnd, QWidget* parent)
-    : QDialog(parent), list_(list), settings_(settings), face_(std::move(face)),
-      back_(std::move(back)), rnd_(std::move(rnd)) {
+    : QDialog(parent),
+      list_(list),
+      settings_(settings),
+      face_(std::move(face)),
+      back_(std::move(back)),
+      rnd_(std::move(rnd)) {
   const bool fast = list == List::kFast;
   setObjectName(fast ? "frmSpecialEffects" : "frmSpecialEffects2");
   setWindowTitle(fast ? "Special Effects 1 (Fast)" : "Special Effects 2 (Slow)");
@@ -44,11 +48,11 @@ SpecialEffectsDialog::SpecialEffectsDialog(List list, EffectSettings& settings, 
   columns->addLayout(left);
   columns->addLayout(right);
 
-  only_ = new QCheckBox(fast ? "Use fast special effects only" : "Use slow special effects only", this);
+  only_ =
+      new QCheckBox(fast ? "Use fast special effects only" : "Use slow special effects only", this);
   only_->setObjectName(fast ? "chkFast" : "chkSlow");
-  connect(only_, &QCheckBox::clicked, this, [this, fast](bool on) {
-    (fast ? settings_.FastEffects : settings_.SlowEffects) = on;
-  });
+  connect(only_, &QCheckBox::clicked, this,
+          [this, fast](bool on) { (fast ? settings_.FastEffects : settings_.SlowEffects) = on; });
 
   auto* frame = new QGroupBox("Test Effect", this);
   frame->setObjectName(fast ? "Frame3D3" : "Frame3D2");

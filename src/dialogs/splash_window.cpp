@@ -1,8 +1,8 @@
 #include "dialogs/splash_window.h"
 
-#include <QCloseEvent>
+#include <qdrawutil.h>
 
-#include "dialogs/dialog_helpers.h"
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <qdrawutil.h>
 
 #include "dialogs/density_picture.h"
-#include "look/look_3d.h"
+#include "dialogs/dialog_helpers.h"
 #include "effects/card_pictures.h"
+#include "look/look_3d.h"
 
 namespace tarvolin {
 namespace {
 
-constexpr int kBorder = 8;          // the raised border round the window
-constexpr int kInnerFrame = 20;     // the two thin frames this far inside the window's edge
+constexpr int kBorder = 8;       // the raised border round the window
+constexpr int kInnerFrame = 20;  // the two thin frames this far inside the window's edge
 constexpr QPoint kImageAt{50, 50};
 constexpr QSize kImageSize{110, 310};
 // The shadow is drawn 14 x 10 twips up and to the left of the white copy; at the 12 twips per
@@ -30,12 +30,9 @@ constexpr QPoint kShadowOffset{-1, -1};
 
 const QStringList& FeatureLines() {
   static const QStringList lines = {
-      "- 58 special effects",
-      "- resizable, cards expand to game size",
-      "- full sound support",
-      "- customizable environment",
-      "- double or nothing",
-      "- double draw",
+      "- 58 special effects",  "- resizable, cards expand to game size",
+      "- full sound support",  "- customizable environment",
+      "- double or nothing",   "- double draw",
       "- progressive jackpot",
   };
   return lines;
@@ -180,9 +177,11 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   const QPalette& pal = palette();
   qDrawShadePanel(&p, rect(), pal, false, kBorder);
   // Two thin frames, one inset and one raised, read as a groove round the contents.
-  qDrawShadePanel(&p, rect().adjusted(kInnerFrame, kInnerFrame, -kInnerFrame, -kInnerFrame), pal, true, 1);
-  qDrawShadePanel(&p, rect().adjusted(kInnerFrame + 3, kInnerFrame + 3, -kInnerFrame - 3, -kInnerFrame - 3),
-                  pal, false, 1);
+  qDrawShadePanel(&p, rect().adjusted(kInnerFrame, kInnerFrame, -kInnerFrame, -kInnerFrame), pal,
+                  true, 1);
+  qDrawShadePanel(
+      &p, rect().adjusted(kInnerFrame + 3, kInnerFrame + 3, -kInnerFrame - 3, -kInnerFrame - 3),
+      pal, false, 1);
 
   p.setRenderHint(QPainter::TextAntialiasing);
   QFont title = font();

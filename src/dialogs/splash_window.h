@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tarvolin {
 
-inline constexpr int kSplashWidth = 576;   // nine tenths of 640 x 480
+inline constexpr int kSplashWidth = 576;  // nine tenths of 640 x 480
 inline constexpr int kSplashHeight = 432;
 
 // The program's picture on the splash window: a fan of cards over stacks of chips.

@@ -8,7 +8,9 @@
 
 namespace tarvolin {
 
-int DialogUnitsToPixels(const QFontMetrics& fm, int units) { return units * fm.averageCharWidth() / 4; }
+int DialogUnitsToPixels(const QFontMetrics& fm, int units) {
+  return units * fm.averageCharWidth() / 4;
+}
 
 TabStopDelegate::TabStopDelegate(std::vector<int> stop_units, QObject* parent)
     : QStyledItemDelegate(parent), stop_units_(std::move(stop_units)) {}

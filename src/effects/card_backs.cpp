@@ -23,7 +23,9 @@ constexpr double kW = 64, kH = 92;
 
 const QColor kOutline{0x30, 0x30, 0x38};
 
-QPen Ink(double width = 0.6) { return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Ink(double width = 0.6) {
+  return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // ---- 1, 2: woven patterns ----
 
@@ -263,8 +265,10 @@ void Vines(QPainter& p, const QColor& ground, const QColor& stem, const QColor& 
     for (int i = 0; i <= 46; ++i) {
       const double y = 4 + i * 1.85;
       const double x = x0 + 5 * std::sin(y / 9 + phase);
-      if (i == 0) vine.moveTo(x, y);
-      else vine.lineTo(x, y);
+      if (i == 0)
+        vine.moveTo(x, y);
+      else
+        vine.lineTo(x, y);
     }
     p.setPen(QPen(stem, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -471,7 +475,8 @@ void Seashell(QPainter& p) {
   for (int i = 0; i <= ribs; ++i) {
     const double a = (200 + i * (140.0 / ribs)) * std::numbers::pi / 180;
     const QPointF tip = hinge + QPointF(std::cos(a) * r, std::sin(a) * r);
-    if (i == 0) shell.lineTo(tip);
+    if (i == 0)
+      shell.lineTo(tip);
     else {
       const double mid = (200 + (i - 0.5) * (140.0 / ribs)) * std::numbers::pi / 180;
       shell.quadTo(hinge + QPointF(std::cos(mid) * (r + 4), std::sin(mid) * (r + 4)), tip);
@@ -493,7 +498,8 @@ void Seashell(QPainter& p) {
   p.setPen(QPen(QColor(255, 255, 255, 120), 0.8));
   p.setBrush(Qt::NoBrush);
   for (double k : {0.45, 0.7}) {
-    p.drawArc(QRectF(hinge.x() - r * k, hinge.y() - r * k, 2 * r * k, 2 * r * k), 25 * 16, 130 * 16);
+    p.drawArc(QRectF(hinge.x() - r * k, hinge.y() - r * k, 2 * r * k, 2 * r * k), 25 * 16,
+              130 * 16);
   }
   // The hinge's two ears.
   p.setPen(Ink(0.6));
@@ -512,8 +518,10 @@ void Seashell(QPainter& p) {
     QTransform t;
     t.rotate(36 * i + 10);
     const QPointF q = s + t.map(QPointF(0, i % 2 ? -2.2 : -6));
-    if (i == 0) star.moveTo(q);
-    else star.lineTo(q);
+    if (i == 0)
+      star.moveTo(q);
+    else
+      star.lineTo(q);
   }
   star.closeSubpath();
   p.setBrush(QColor(0xF0, 0x70, 0x30));
@@ -575,8 +583,9 @@ void Castle(QPainter& p) {
   p.setBrush(stone);
   p.drawPath(castle.simplified());
   p.setBrush(QColor(0x6A, 0x20, 0x40));
-  for (auto [x, w, base, top] : {std::tuple{8.0, 10.0, 36.0, 24.0}, std::tuple{46.0, 10.0, 36.0, 24.0},
-                                 std::tuple{26.0, 12.0, 30.0, 14.0}}) {
+  for (auto [x, w, base, top] :
+       {std::tuple{8.0, 10.0, 36.0, 24.0}, std::tuple{46.0, 10.0, 36.0, 24.0},
+        std::tuple{26.0, 12.0, 30.0, 14.0}}) {
     QPainterPath roof;
     roof.moveTo(x - 1, base);
     roof.lineTo(x + w / 2, top);
@@ -595,8 +604,8 @@ void Castle(QPainter& p) {
   p.drawPath(flag);
   // Lit windows and the gate.
   p.setBrush(QColor(0xFF, 0xD8, 0x50));
-  for (QPointF w : {QPointF(12, 42), QPointF(50, 42), QPointF(31, 36), QPointF(31, 44), QPointF(12, 54),
-                    QPointF(50, 54), QPointF(20, 55), QPointF(42, 55)}) {
+  for (QPointF w : {QPointF(12, 42), QPointF(50, 42), QPointF(31, 36), QPointF(31, 44),
+                    QPointF(12, 54), QPointF(50, 54), QPointF(20, 55), QPointF(42, 55)}) {
     p.drawRoundedRect(QRectF(w.x(), w.y(), 2, 3.2), 1, 1);
   }
   p.setBrush(QColor(0x10, 0x10, 0x18));
@@ -658,9 +667,9 @@ void Beach(QPainter& p) {
     p.drawLine(a, a + QPointF(4.8, 1.2));
   }
   const QPointF top(35.5, 28.5);
-  for (auto [angle, len] : {std::pair{-160.0, 22.0}, std::pair{-120.0, 18.0}, std::pair{-60.0, 20.0},
-                            std::pair{-20.0, 23.0}, std::pair{20.0, 20.0}, std::pair{160.0, 20.0},
-                            std::pair{-90.0, 14.0}}) {
+  for (auto [angle, len] : {std::pair{-160.0, 22.0}, std::pair{-120.0, 18.0},
+                            std::pair{-60.0, 20.0}, std::pair{-20.0, 23.0}, std::pair{20.0, 20.0},
+                            std::pair{160.0, 20.0}, std::pair{-90.0, 14.0}}) {
     p.save();
     p.translate(top);
     p.rotate(angle);
@@ -741,8 +750,8 @@ void HandOfCards(QPainter& p) {
 }
 
 using Design = void (*)(QPainter&);
-constexpr Design kDesigns[kCardBackCount] = {Woven1, Woven2, Fish1,  Fish2,  Vines1, Vines2,
-                                             Robot,  Rose,   Seashell, Castle, Beach, HandOfCards};
+constexpr Design kDesigns[kCardBackCount] = {Woven1, Woven2, Fish1,    Fish2,  Vines1, Vines2,
+                                             Robot,  Rose,   Seashell, Castle, Beach,  HandOfCards};
 
 }  // namespace
 

@@ -19,7 +19,9 @@ using namespace card_paint;
 struct Card {
   double w, h, s;
   explicit Card(QSize size)
-      : w(size.width()), h(size.height()), s(std::min(size.width() / 72.0, size.height() / 100.0)) {}
+      : w(size.width()),
+        h(size.height()),
+        s(std::min(size.width() / 72.0, size.height() / 100.0)) {}
   QPointF At(double fx, double fy) const { return {w * fx, h * fy}; }
 };
 
@@ -33,7 +35,8 @@ void PaintBlankFace(QPainter& p, QSize size, const QColor& fill) {
 }
 
 QString RankText(int rank) {
-  static const char* names[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static const char* names[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                "7", "8", "9", "10", "J", "Q", "K"};
   return QString::fromLatin1(names[rank]);
 }
 
@@ -70,19 +73,27 @@ std::vector<PipSpot> PipLayout(int rank) {
   constexpr double T = 0.2, B = 0.8, M = 0.5;
   const double q1 = 0.2 + 0.6 / 3, q2 = 0.2 + 1.2 / 3;
   switch (rank) {
-    case 2: return {{C, T}, {C, B}};
-    case 3: return {{C, T}, {C, M}, {C, B}};
-    case 4: return {{L, T}, {R, T}, {L, B}, {R, B}};
-    case 5: return {{L, T}, {R, T}, {C, M}, {L, B}, {R, B}};
-    case 6: return {{L, T}, {R, T}, {L, M}, {R, M}, {L, B}, {R, B}};
-    case 7: return {{L, T}, {R, T}, {C, 0.35}, {L, M}, {R, M}, {L, B}, {R, B}};
-    case 8: return {{L, T}, {R, T}, {C, 0.35}, {L, M}, {R, M}, {C, 0.65}, {L, B}, {R, B}};
+    case 2:
+      return {{C, T}, {C, B}};
+    case 3:
+      return {{C, T}, {C, M}, {C, B}};
+    case 4:
+      return {{L, T}, {R, T}, {L, B}, {R, B}};
+    case 5:
+      return {{L, T}, {R, T}, {C, M}, {L, B}, {R, B}};
+    case 6:
+      return {{L, T}, {R, T}, {L, M}, {R, M}, {L, B}, {R, B}};
+    case 7:
+      return {{L, T}, {R, T}, {C, 0.35}, {L, M}, {R, M}, {L, B}, {R, B}};
+    case 8:
+      return {{L, T}, {R, T}, {C, 0.35}, {L, M}, {R, M}, {C, 0.65}, {L, B}, {R, B}};
     case 9:
       return {{L, T}, {R, T}, {L, q1}, {R, q1}, {C, M}, {L, q2}, {R, q2}, {L, B}, {R, B}};
     case 10:
       return {{L, T},  {R, T},  {C, 0.3}, {L, q1}, {R, q1},
               {L, q2}, {R, q2}, {C, 0.7}, {L, B},  {R, B}};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -124,8 +135,10 @@ CourtColours ColoursFor(int rank, int suit) {
   k.robe = red ? kRed : kBlue;
   k.trim = red ? kBlue : kRed;
   if (rank == 12) std::swap(k.robe, k.trim);
-  if (suit == kClubs || suit == kDiamonds) k.accent = QColor(0x2E, 0x8B, 0x3A);
-  else k.accent = kBlack;
+  if (suit == kClubs || suit == kDiamonds)
+    k.accent = QColor(0x2E, 0x8B, 0x3A);
+  else
+    k.accent = kBlack;
   return k;
 }
 
@@ -248,7 +261,7 @@ void JackCap(QPainter& p, const CourtColours& k) {
 }
 
 void Hair(QPainter& p, int rank) {
-  const QColor hair = rank == 13 ? QColor(0xE8, 0xE8, 0xE0)
+  const QColor hair = rank == 13   ? QColor(0xE8, 0xE8, 0xE0)
                       : rank == 12 ? kGold
                                    : QColor(0x8B, 0x4A, 0x1C);
   p.setPen(QPen(kInk, 0.5));
@@ -418,8 +431,10 @@ void PaintCourtHalf(QPainter& p, int rank, int suit, const CourtColours& k) {
     Face(p, face, 6.0, 7.4);
     if (rank == 13) Beard(p);
   }
-  if (rank == 11) JackCap(p, k);
-  else Crown(p, rank == 12);
+  if (rank == 11)
+    JackCap(p, k);
+  else
+    Crown(p, rank == 12);
   p.setPen(Qt::NoPen);
   p.setBrush(IsRedSuit(suit) ? kRed : kBlack);
   // The suit sits in the upper corner that the held thing leaves free.
@@ -533,7 +548,8 @@ void PaintJester(QPainter& p, const Card& c, const QColor& a, const QColor& b) {
   p.restore();
   p.setBrush(kGold);
   p.drawRect(QRectF(15.5, 19.5, 13, 2.2));
-  for (QPointF bell : {QPointF(3, 18.5), QPointF(22, 2), QPointF(41, 18.5)}) p.drawEllipse(bell, 1.8, 1.8);
+  for (QPointF bell : {QPointF(3, 18.5), QPointF(22, 2), QPointF(41, 18.5)})
+    p.drawEllipse(bell, 1.8, 1.8);
   p.restore();
 }
 
@@ -554,8 +570,10 @@ void PaintJokerIndex(QPainter& p, const Card& c, const QColor& colour) {
     QTransform t;
     t.rotate(36 * i);
     QPointF q = m + t.map(QPointF(0, -r));
-    if (i == 0) star.moveTo(q);
-    else star.lineTo(q);
+    if (i == 0)
+      star.moveTo(q);
+    else
+      star.lineTo(q);
   }
   star.closeSubpath();
   corner.addPath(star);
@@ -620,8 +638,10 @@ QImage DrawCardFace(int code, QSize size) {
   }
   const RankSuit rs = Decompose(static_cast<CardCode>(code));
   const QColor colour = IsRedSuit(rs.suit) ? kRed : kBlack;
-  if (rs.rank >= 11) PaintCourt(p, c, rs.rank, rs.suit);
-  else PaintPips(p, c, rs.rank, rs.suit, colour);
+  if (rs.rank >= 11)
+    PaintCourt(p, c, rs.rank, rs.suit);
+  else
+    PaintPips(p, c, rs.rank, rs.suit, colour);
   PaintIndex(p, c, RankText(rs.rank), SuitPath(rs.suit), colour);
   return img;
 }

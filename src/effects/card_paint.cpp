@@ -96,7 +96,9 @@ void SetUpPainter(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-double CornerRadius(QSize size) { return std::max(2.5, std::min(size.width(), size.height()) * 0.065); }
+double CornerRadius(QSize size) {
+  return std::max(2.5, std::min(size.width(), size.height()) * 0.065);
+}
 
 QPainterPath CardOutline(QSize size) {
   QPainterPath p;
@@ -117,7 +119,8 @@ QPainterPath TextPath(const QString& text, double capHeight) {
   // rank comes out at one height whatever its letters.
   QPainterPath capital;
   capital.addText(0, 0, font, QStringLiteral("K"));
-  const double cap = capital.isEmpty() ? QFontMetricsF(font).capHeight() : -capital.boundingRect().top();
+  const double cap =
+      capital.isEmpty() ? QFontMetricsF(font).capHeight() : -capital.boundingRect().top();
   if (cap <= 0) return {};
   const double k = capHeight / cap;
   QTransform t;

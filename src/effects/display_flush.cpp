@@ -2,9 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-
 #include <QGuiApplication>
+#include <cstdlib>
 
 namespace tarvolin {
 

@@ -15,8 +15,8 @@ struct EffectSettings {
   int16_t WipeNo = kRandomEveryDealFast;  // 0..63
   int16_t SizeFactor = 1;                 // 1..5: grain of strips, steps and blocks
   int16_t DelayFactor = 1;                // 1..50: multiplier of every wait
-  bool FastEffects = false;  // random modes of the fast list draw fast effects only
-  bool SlowEffects = false;  // random modes of the slow list draw slow effects only
+  bool FastEffects = false;               // random modes of the fast list draw fast effects only
+  bool SlowEffects = false;               // random modes of the slow list draw slow effects only
 };
 
 }  // namespace tarvolin

@@ -1,10 +1,5 @@
 #include "effects/explode_window.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <memory>
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -14,6 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
 
 #include "effects/display_flush.h"
 #include "effects/wipe_delay.h"
@@ -89,7 +88,8 @@ std::unique_ptr<ExplodeOverlay> Explode(QWidget& window, int steps, int& drawn) 
   QPixmap beneath;
   if (screen != nullptr) {
     const QRect g = screen->geometry();
-    beneath = screen->grabWindow(0, area.x() - g.x(), area.y() - g.y(), area.width(), area.height());
+    beneath =
+        screen->grabWindow(0, area.x() - g.x(), area.y() - g.y(), area.width(), area.height());
   }
   overlay.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
   const QColor fill = window.palette().color(QPalette::Window);

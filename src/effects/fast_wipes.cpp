@@ -1,7 +1,7 @@
 // The fast list's effect routines, one per family.
-#include "effects/wipe_routines.h"
-
 #include <vector>
+
+#include "effects/wipe_routines.h"
 
 namespace tarvolin::wipes {
 
@@ -81,17 +81,29 @@ void CentreInOut(Canvas& c, int number, int s, int) {
   const double halfW = c.W / 2.0, halfH = c.H / 2.0;
   int p1 = 0, p2 = 0;
   switch (number) {
-    case 8: p1 = -s, p2 = c.H; break;
-    case 9: p1 = 0, p2 = c.W; break;
-    case 10: p1 = p2 = Floor(halfH); break;
-    default: p1 = p2 = Nearest(halfW); break;
+    case 8:
+      p1 = -s, p2 = c.H;
+      break;
+    case 9:
+      p1 = 0, p2 = c.W;
+      break;
+    case 10:
+      p1 = p2 = Floor(halfH);
+      break;
+    default:
+      p1 = p2 = Nearest(halfW);
+      break;
   }
   auto more = [&] {
     switch (number) {
-      case 8: return p1 < halfH || p2 > halfH;
-      case 9: return p1 <= halfW + s || p2 >= halfW - s;
-      case 10: return p1 <= c.H || p2 >= -s;
-      default: return p1 <= c.W + s || p2 >= -s;
+      case 8:
+        return p1 < halfH || p2 > halfH;
+      case 9:
+        return p1 <= halfW + s || p2 >= halfW - s;
+      case 10:
+        return p1 <= c.H || p2 >= -s;
+      default:
+        return p1 <= c.W + s || p2 >= -s;
     }
   };
   const bool rows = number == 8 || number == 10;

@@ -11,20 +11,21 @@
 namespace tarvolin {
 namespace {
 
-const char* const kCaptions[kDigitColourCount] = {"Red",       "Light Green", "White",
-                                                  "Blue",      "Purple",      "Turquoise",
-                                                  "Yellow",    "Gray",        "Green"};
+const char* const kCaptions[kDigitColourCount] = {
+    "Red", "Light Green", "White", "Blue", "Purple", "Turquoise", "Yellow", "Gray", "Green"};
 const QColor kColours[kDigitColourCount] = {
-    {0xFF, 0x28, 0x20}, {0x70, 0xFF, 0x70}, {0xF4, 0xF4, 0xF4}, {0x40, 0x80, 0xFF}, {0xC8, 0x50, 0xFF},
-    {0x30, 0xE8, 0xE0}, {0xFF, 0xE4, 0x20}, {0xA0, 0xA0, 0xA8}, {0x10, 0xC8, 0x10}};
+    {0xFF, 0x28, 0x20}, {0x70, 0xFF, 0x70}, {0xF4, 0xF4, 0xF4},
+    {0x40, 0x80, 0xFF}, {0xC8, 0x50, 0xFF}, {0x30, 0xE8, 0xE0},
+    {0xFF, 0xE4, 0x20}, {0xA0, 0xA0, 0xA8}, {0x10, 0xC8, 0x10}};
 
 // Segments a..g in the usual order: a top, b upper right, c lower right, d bottom, e lower left,
 // f upper left, g middle.
 enum Seg : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
-constexpr unsigned kDigitSegments[10] = {A | B | C | D | E | F, B | C,         A | B | G | E | D,
-                                         A | B | G | C | D,     F | G | B | C, A | F | G | C | D,
-                                         A | F | G | E | D | C, A | B | C,     A | B | C | D | E | F | G,
-                                         A | B | C | D | F | G};
+constexpr unsigned kDigitSegments[10] = {
+    A | B | C | D | E | F, B | C,         A | B | G | E | D,
+    A | B | G | C | D,     F | G | B | C, A | F | G | C | D,
+    A | F | G | E | D | C, A | B | C,     A | B | C | D | E | F | G,
+    A | B | C | D | F | G};
 
 struct Frame {
   double left, right, top, mid, bottom, t, slant;
@@ -50,16 +51,16 @@ QPolygonF Horizontal(const Frame& f, double x0, double x1, double y) {
   const double k = f.t / 2, gap = f.t * 0.25;
   x0 += gap;
   x1 -= gap;
-  return QPolygonF({f.P(x0, y), f.P(x0 + k, y - k), f.P(x1 - k, y - k), f.P(x1, y), f.P(x1 - k, y + k),
-                    f.P(x0 + k, y + k)});
+  return QPolygonF({f.P(x0, y), f.P(x0 + k, y - k), f.P(x1 - k, y - k), f.P(x1, y),
+                    f.P(x1 - k, y + k), f.P(x0 + k, y + k)});
 }
 
 QPolygonF Vertical(const Frame& f, double x, double y0, double y1) {
   const double k = f.t / 2, gap = f.t * 0.25;
   y0 += gap;
   y1 -= gap;
-  return QPolygonF({f.P(x, y0), f.P(x + k, y0 + k), f.P(x + k, y1 - k), f.P(x, y1), f.P(x - k, y1 - k),
-                    f.P(x - k, y0 + k)});
+  return QPolygonF({f.P(x, y0), f.P(x + k, y0 + k), f.P(x + k, y1 - k), f.P(x, y1),
+                    f.P(x - k, y1 - k), f.P(x - k, y0 + k)});
 }
 
 QPainterPath Segments(const Frame& f, unsigned mask) {
@@ -108,7 +109,8 @@ QPainterPath Glyph(LedStrip strip, int column, QRectF cell) {
       colon.addPath(Dot(f, cx, (f.mid + f.bottom) / 2 - f.t * 0.5));
       return colon;
     }
-    case 2: return Segments(f, G);
+    case 2:
+      return Segments(f, G);
     case 3: {
       QPainterPath plus = Segments(f, G);
       const double half = (f.right - f.left) / 2 + f.t * 0.4;
@@ -128,10 +130,14 @@ QPainterPath Glyph(LedStrip strip, int column, QRectF cell) {
       dollar.addPath(Stroke(f, {cx, f.top - f.t * 1.1}, {cx, f.bottom + f.t * 1.1}));
       return dollar;
     }
-    case 6: return Segments(f, A | B | F | G | E);
-    case 7: return Dot(f, cx, f.bottom - f.t * 0.6);
-    case 8: return Segments(f, A | B | C | E | F | G);
-    default: return {};
+    case 6:
+      return Segments(f, A | B | F | G | E);
+    case 7:
+      return Dot(f, cx, f.bottom - f.t * 0.6);
+    case 8:
+      return Segments(f, A | B | C | E | F | G);
+    default:
+      return {};
   }
 }
 
@@ -145,7 +151,8 @@ void PaintCell(QPainter& p, LedStrip strip, int column, int colour, QRectF cell)
   // A soft halo first, then the segment with a brighter core: an LED rather than a flat shape.
   QColor halo = lit;
   halo.setAlpha(70);
-  p.setPen(QPen(halo, std::max(1.0, cell.width() * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(
+      QPen(halo, std::max(1.0, cell.width() * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(glyph);
   p.setPen(Qt::NoPen);
@@ -157,7 +164,9 @@ void PaintCell(QPainter& p, LedStrip strip, int column, int colour, QRectF cell)
 }  // namespace
 
 int DigitPositions(int display) {
-  return display == kBetDisplay ? kBetPositions : display == kCashDisplay ? kCashPositions : kCreditsPositions;
+  return display == kBetDisplay    ? kBetPositions
+         : display == kCashDisplay ? kCashPositions
+                                   : kCreditsPositions;
 }
 
 const char* DigitColourCaption(int index) {
@@ -168,7 +177,9 @@ QColor DigitColourRgb(int index) {
   return index >= 0 && index < kDigitColourCount ? kColours[index] : kColours[0];
 }
 
-int DigitColourFromSetting(int value) { return value >= 0 && value < kDigitColourCount ? value : 0; }
+int DigitColourFromSetting(int value) {
+  return value >= 0 && value < kDigitColourCount ? value : 0;
+}
 
 QRect LedCellRect(int cell, QSize cellSize) {
   return QRect((cell % kLedColumns) * cellSize.width(), (cell / kLedColumns) * cellSize.height(),
@@ -182,7 +193,8 @@ QImage DrawLedStrip(LedStrip strip, int element, QSize cellSize) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int n = 0; n < kLedColumns * kLedRows; ++n) {
-    PaintCell(p, strip, n % kLedColumns, element * kLedRows + n / kLedColumns, LedCellRect(n, cellSize));
+    PaintCell(p, strip, n % kLedColumns, element * kLedRows + n / kLedColumns,
+              LedCellRect(n, cellSize));
   }
   return img;
 }
@@ -204,7 +216,8 @@ QImage LedCell(LedStrip strip, int element, int cell, QSize cellSize) {
   QImage img(cellSize, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
-  PaintCell(p, strip, cell % kLedColumns, element * kLedRows + cell / kLedColumns, QRectF(QPointF(0, 0), cellSize));
+  PaintCell(p, strip, cell % kLedColumns, element * kLedRows + cell / kLedColumns,
+            QRectF(QPointF(0, 0), cellSize));
   p.end();
   cache.emplace(key, img);
   return img;
@@ -225,8 +238,10 @@ void LayDigits(int64_t value, int row, std::span<LedCellRef> positions) {
   const std::string text = std::to_string(value);
   int pos = p - 1;
   for (auto it = text.rbegin(); it != text.rend() && pos >= 0; ++it, --pos) {
-    if (*it == '-') positions[pos] = {LedStrip::kPunctuation, kPunctMinus + kLedColumns * row};
-    else positions[pos] = {LedStrip::kDigits, (*it - '0') + kLedColumns * row};
+    if (*it == '-')
+      positions[pos] = {LedStrip::kPunctuation, kPunctMinus + kLedColumns * row};
+    else
+      positions[pos] = {LedStrip::kDigits, (*it - '0') + kLedColumns * row};
   }
 }
 

@@ -1,4 +1,5 @@
-// The seven-segment LED artwork (digit and punctuation strips) and the cell arithmetic of the displays.
+// The seven-segment LED artwork (digit and punctuation strips) and the cell arithmetic of the
+// displays.
 #pragma once
 
 #include <QColor>

@@ -35,7 +35,9 @@ LedDisplay::LedDisplay(int display, QWidget* parent)
   ApplyLayout(1.0, 1.0);
 }
 
-void LedDisplay::SetDigitColour(int element) { element_ = std::clamp(element, 0, kLedStripElements - 1); }
+void LedDisplay::SetDigitColour(int element) {
+  element_ = std::clamp(element, 0, kLedStripElements - 1);
+}
 
 void LedDisplay::SetRow(int row) { row_ = std::clamp(row, 0, kLedRows - 1); }
 

@@ -44,8 +44,10 @@ void StretchPixels(const PixelView& dst, int dx, int dy, int dw, int dh, const P
   PixelView from = src;
   int64_t fx = sx, fy = sy;
   if (dst.SameBuffer(src)) {
-    const int64_t cx0 = std::max<int64_t>(0, sx), cx1 = std::min<int64_t>(src.width, int64_t{sx} + sw);
-    const int64_t cy0 = std::max<int64_t>(0, sy), cy1 = std::min<int64_t>(src.height, int64_t{sy} + sh);
+    const int64_t cx0 = std::max<int64_t>(0, sx),
+                  cx1 = std::min<int64_t>(src.width, int64_t{sx} + sw);
+    const int64_t cy0 = std::max<int64_t>(0, sy),
+                  cy1 = std::min<int64_t>(src.height, int64_t{sy} + sh);
     if (cx0 >= cx1 || cy0 >= cy1) return;
     copy.resize(static_cast<size_t>((cx1 - cx0) * (cy1 - cy0)));
     PixelView tmp{copy.data(), static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0),
@@ -59,11 +61,13 @@ void StretchPixels(const PixelView& dst, int dx, int dy, int dw, int dh, const P
   }
 
   if (sw == dw) {  // rows only: whole spans move unchanged (the vertical squeezes and stretches)
-    const int64_t cx0 = std::max<int64_t>(x0, dx - fx), cx1 = std::min<int64_t>(x1, dx - fx + from.width);
+    const int64_t cx0 = std::max<int64_t>(x0, dx - fx),
+                  cx1 = std::min<int64_t>(x1, dx - fx + from.width);
     for (int64_t y = y0; y < y1 && cx0 < cx1; ++y) {
       const int64_t syy = fy + Sample(y - dy, dh, sh);
       if (syy < 0 || syy >= from.height) continue;
-      std::memcpy(dst.row(static_cast<int>(y)) + cx0, from.row(static_cast<int>(syy)) + (cx0 - dx + fx),
+      std::memcpy(dst.row(static_cast<int>(y)) + cx0,
+                  from.row(static_cast<int>(syy)) + (cx0 - dx + fx),
                   static_cast<size_t>(cx1 - cx0) * sizeof(uint32_t));
     }
     return;

@@ -23,8 +23,10 @@ class PixelImage {
  public:
   PixelImage() = default;
   PixelImage(int width, int height, uint32_t fill = 0)
-      : width_(width), height_(height),
-        pixels_(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0), fill) {}
+      : width_(width),
+        height_(height),
+        pixels_(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0), fill) {
+  }
   int width() const { return width_; }
   int height() const { return height_; }
   uint32_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }

@@ -258,8 +258,8 @@ namespace {
 // and the per-walk differences of the edge runs.
 struct DoublePass {
   int X, Y, a0, e0, c0, f0, stride;
-  int edgeLow;   // lowest coordinate the step-2 runs towards the top-left may reach
-  int cRunX;     // where the step-2 runs of the right-to-left members start across
+  int edgeLow;  // lowest coordinate the step-2 runs towards the top-left may reach
+  int cRunX;    // where the step-2 runs of the right-to-left members start across
 };
 
 void DoubleLeftToRight(Canvas& c, const DoublePass& p, int b, int limit) {

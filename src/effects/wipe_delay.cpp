@@ -43,7 +43,10 @@ bool WipesHurried() { return hurried.load(std::memory_order_relaxed); }
 void SetWipeWaitPoll(void (*poll)()) { wait_poll = poll; }
 
 WipePacer::WipePacer(std::chrono::nanoseconds unit, Push push)
-    : unit_(unit), push_(std::move(push)), instant_(InstantWaits()), due_(Clock::now()),
+    : unit_(unit),
+      push_(std::move(push)),
+      instant_(InstantWaits()),
+      due_(Clock::now()),
       last_push_(due_) {}
 
 void WipePacer::PushNow(Clock::time_point now) {

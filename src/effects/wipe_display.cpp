@@ -2,8 +2,8 @@
 
 namespace tarvolin {
 
-int ShowWithEffect(const QImage& source, WipeView& card,
-                   const EffectSettings& settings, DealWipeState& deal, const RandomSource& rnd) {
+int ShowWithEffect(const QImage& source, WipeView& card, const EffectSettings& settings,
+                   DealWipeState& deal, const RandomSource& rnd) {
   const int effect = PickWipe(settings, deal, rnd);
   const bool none = effect == kNoEffectFast || effect == kNoEffectSlow;
   if (!none) {

@@ -13,7 +13,7 @@ namespace tarvolin {
 // PickWipe chooses, then clears NewDealPending. The card is completed with the whole source
 // afterwards at every size, so no pixel of the old picture that the effect left remains; "No
 // Effect" is that one full copy. Returns the effect number used.
-int ShowWithEffect(const QImage& source, WipeView& card,
-                   const EffectSettings& settings, DealWipeState& deal, const RandomSource& rnd);
+int ShowWithEffect(const QImage& source, WipeView& card, const EffectSettings& settings,
+                   DealWipeState& deal, const RandomSource& rnd);
 
 }  // namespace tarvolin

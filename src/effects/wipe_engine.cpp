@@ -142,16 +142,36 @@ void Run(WipeSurface& surface, const Entry& e, int effect, const EffectSettings&
   const int sf = BoundedSizeFactor(settings);
   int s1 = sf, s2 = 0;
   switch (e.size) {
-    case Size::kSF: s1 = sf; break;
-    case Size::kHeight: s1 = H; break;
-    case Size::kWidth: s1 = W; break;
-    case Size::kHalfWidth: s1 = std::max(1, W / 2); break;
-    case Size::kFourSF: s1 = 4 * sf; break;
-    case Size::kBlock: s1 = s2 = 2 * sf; break;
-    case Size::kWideBlock: s1 = 4 * sf, s2 = 2 * sf; break;
-    case Size::kTallBlock: s1 = 2 * sf, s2 = 4 * sf; break;
-    case Size::kOne: s1 = 1; break;
-    case Size::kHalfHeight: s1 = Nearest(H / 2.0); break;
+    case Size::kSF:
+      s1 = sf;
+      break;
+    case Size::kHeight:
+      s1 = H;
+      break;
+    case Size::kWidth:
+      s1 = W;
+      break;
+    case Size::kHalfWidth:
+      s1 = std::max(1, W / 2);
+      break;
+    case Size::kFourSF:
+      s1 = 4 * sf;
+      break;
+    case Size::kBlock:
+      s1 = s2 = 2 * sf;
+      break;
+    case Size::kWideBlock:
+      s1 = 4 * sf, s2 = 2 * sf;
+      break;
+    case Size::kTallBlock:
+      s1 = 2 * sf, s2 = 4 * sf;
+      break;
+    case Size::kOne:
+      s1 = 1;
+      break;
+    case Size::kHalfHeight:
+      s1 = Nearest(H / 2.0);
+      break;
   }
   wipes::Canvas canvas{surface, settings, rnd, W, H, e.delay};
   e.routine(canvas, effect, s1, s2);
@@ -197,8 +217,7 @@ int64_t WipeUnits(int effect, int w, int h, const EffectSettings& settings) {
 double WipeUnitScale(int effect, int w, int h, const EffectSettings& settings) {
   if (w == kReferenceCardWidth && h == kReferenceCardHeight) return 1.0;
   const int64_t here = WipeUnits(effect, w, h, settings);
-  const int64_t reference =
-      WipeUnits(effect, kReferenceCardWidth, kReferenceCardHeight, settings);
+  const int64_t reference = WipeUnits(effect, kReferenceCardWidth, kReferenceCardHeight, settings);
   if (here <= 0 || reference <= 0) return 1.0;
   return static_cast<double>(reference) / static_cast<double>(here);
 }
@@ -236,9 +255,9 @@ int DrawRandomWipe(int wipeNo, const EffectSettings& settings, const RandomSourc
 int PickWipe(const EffectSettings& settings, DealWipeState& state, const RandomSource& rnd) {
   const int n = settings.WipeNo;
   if (!IsRandomMode(n)) return n;
-  if (n == kRandomEveryCardFast || n == kRandomEveryCardSlow) return DrawRandomWipe(n, settings, rnd);
-  if (state.NewDealPending)
-    state.DealWipe = static_cast<int16_t>(DrawRandomWipe(n, settings, rnd));
+  if (n == kRandomEveryCardFast || n == kRandomEveryCardSlow)
+    return DrawRandomWipe(n, settings, rnd);
+  if (state.NewDealPending) state.DealWipe = static_cast<int16_t>(DrawRandomWipe(n, settings, rnd));
   return state.DealWipe;
 }
 

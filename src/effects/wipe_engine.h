@@ -14,8 +14,9 @@ namespace tarvolin {
 // Paints the surface's source onto its destination with effect `effect` and returns when the
 // effect has finished. Numbers without a routine (0, 30, 31, 32, 62, 63 and anything outside
 // 1..61) paint nothing. SizeFactor is read when the effect starts and DelayFactor at every
-// wait, limited to 1..5 and 1..50; neither setting is ever changed. `rnd` is used by the random stripes and
-// random blocks. The surface is told the run's unit scale (WipeUnitScale) before the first step.
+// wait, limited to 1..5 and 1..50; neither setting is ever changed. `rnd` is used by the random
+// stripes and random blocks. The surface is told the run's unit scale (WipeUnitScale) before the
+// first step.
 void PlayWipe(WipeSurface& surface, int effect, const EffectSettings& settings,
               const RandomSource& rnd);
 

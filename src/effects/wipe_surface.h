@@ -132,7 +132,9 @@ class MemoryWipeSurface : public PixelWipeSurface {
   // picture for a high-density screen); by default the pictures' own size.
   MemoryWipeSurface(PixelImage source, PixelImage destination, StepFn onStep = {},
                     PictureExtent logical = {})
-      : PixelWipeSurface({}, {}), src_(std::move(source)), dst_(std::move(destination)),
+      : PixelWipeSurface({}, {}),
+        src_(std::move(source)),
+        dst_(std::move(destination)),
         on_step_(std::move(onStep)) {
     Rebind(src_.view(), dst_.view(), logical);
   }

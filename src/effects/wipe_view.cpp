@@ -75,7 +75,9 @@ PixelView ViewWipeSurface::ViewOf(QImage& image) {
 }
 
 ViewWipeSurface::ViewWipeSurface(const QImage& source, WipeView& view)
-    : PixelWipeSurface({}, {}), source_(source.convertToFormat(WipeView::kWipeFormat)), view_(view),
+    : PixelWipeSurface({}, {}),
+      source_(source.convertToFormat(WipeView::kWipeFormat)),
+      view_(view),
       pacer_(kWipeDelayUnit, [this] { view_.present(); }) {
   if (!source_.isNull() && view_.image_.size() != source_.size()) {
     QImage old = view_.image_.isNull() ? QImage(source_.size(), WipeView::kWipeFormat)

@@ -87,14 +87,17 @@ bool IsDecimalReal(const std::string& t) {
 // none. The money, the counters, the game and the playing time are refused; the presentation
 // options are limited when they are applied, as they are when read from the settings file.
 std::string ImpossibleValue(const GameRecord& r) {
-  auto say = [](const char* what, long long v) { return std::string("Invalid ") + what + " " + std::to_string(v); };
+  auto say = [](const char* what, long long v) {
+    return std::string("Invalid ") + what + " " + std::to_string(v);
+  };
   if (r.Cash < 0) return say("cash", r.Cash);
   if (r.Bet < 0 || r.Bet > 5) return say("bet", r.Bet);
   if (!IsValidGame(r.GameId)) return say("game number", r.GameId);
-  const std::pair<const char*, int16_t> counters[] = {
-      {"hands played", r.HandsPlayed}, {"Double or Nothing offers", r.DoNOffers},
-      {"hands won", r.HandsWon},       {"Double or Nothing rounds", r.DoNPlayed},
-      {"Double or Nothing wins", r.DoNWon}};
+  const std::pair<const char*, int16_t> counters[] = {{"hands played", r.HandsPlayed},
+                                                      {"Double or Nothing offers", r.DoNOffers},
+                                                      {"hands won", r.HandsWon},
+                                                      {"Double or Nothing rounds", r.DoNPlayed},
+                                                      {"Double or Nothing wins", r.DoNWon}};
   for (const auto& [what, v] : counters) {
     if (v < 0) return say(what, v);
   }
@@ -250,8 +253,7 @@ GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::s
   return GameFileStatus::kOk;
 }
 
-GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
-                        const std::string& size) {
+GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o, const std::string& size) {
   const MachineRecord m = game.Save();
   GameRecord r;
   r.Cash = m.Cash;
@@ -347,6 +349,8 @@ MachineRecord MachineRecordOf(const GameRecord& r) {
   return m;
 }
 
-void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) { game.Restore(MachineRecordOf(r)); }
+void ApplyRecordToGame(const GameRecord& r, PokerMachine& game) {
+  game.Restore(MachineRecordOf(r));
+}
 
 }  // namespace tarvolin

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "options/options_model.h"
 #include "core/poker_machine.h"
+#include "options/options_model.h"
 
 namespace tarvolin {
 
@@ -48,8 +48,7 @@ enum class GameFileStatus { kOk, kEmpty, kDamaged };
 GameFileStatus ParseGameFile(const std::string& text, GameRecord* record, std::string* error);
 
 // The record of the running game with the presentation options and the current layout name.
-GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o,
-                        const std::string& size);
+GameRecord RecordOfGame(const PokerMachine& game, const OptionsModel& o, const std::string& size);
 
 // Saves atomically: a failed save leaves the previous file as it was.
 bool SaveGameFile(const std::string& path, const GameRecord& r, std::string* error);

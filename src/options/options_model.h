@@ -15,8 +15,8 @@ struct OptionsModel : PresentationOptions {
   // Double or Nothing, Double Draw's check mark, Flip, Progressive Jackpot, the smallest layout
   // and the effect number: the machine reads (and for the jackpot writes) these in place.
   GameOptions game;
-  SoundSwitches sound;  // None's tick and the event-sound switches
-  ReadingMenu reading;  // the card-reading items and the stored reading choice ("Option")
+  SoundSwitches sound;        // None's tick and the event-sound switches
+  ReadingMenu reading;        // the card-reading items and the stored reading choice ("Option")
   StrategySwitches strategy;  // the strategy advisor's items, kept in their own section
 
   // The game's view of the sound: None's tick and the reading ticks, and the switches' copy of

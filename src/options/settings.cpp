@@ -1,12 +1,11 @@
 #include "options/settings.h"
 
-#include "options/options_model.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <vector>
 
+#include "options/options_model.h"
 #include "platform/ini_file.h"
 
 namespace tarvolin {

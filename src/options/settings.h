@@ -45,7 +45,8 @@ int16_t LimitDelayFactor(int v);  // 1..50; below 1 gives 1
 int16_t LimitSizeFactor(int v);   // 1..5; below 1 gives 1
 int16_t LimitSteps(int v);        // 0..2000; below 0 gives 200
 int16_t LimitThreshold(int v);    // resource warning percent 0..100
-int16_t LimitSpeech(int v, int16_t fallback);  // speech volume, speed, pitch 0..9; below 0 gives fallback
+int16_t LimitSpeech(int v,
+                    int16_t fallback);  // speech volume, speed, pitch 0..9; below 0 gives fallback
 
 // Reading at start-up, in the order the start-up calls them. Keys whose rules say so are
 // written back at once.

@@ -50,7 +50,8 @@ AudioEngine::~AudioEngine() {
   {
     // A sound server that never answers must not keep the program from ending.
     std::unique_lock lock(state_mutex_);
-    if (!state_changed_.wait_for(lock, kOpenWait, [this] { return state_ != DeviceState::kOpening; })) {
+    if (!state_changed_.wait_for(lock, kOpenWait,
+                                 [this] { return state_ != DeviceState::kOpening; })) {
       lock.unlock();
       opener_.detach();
       return;
@@ -224,7 +225,8 @@ bool AudioEngine::HasDevice() const {
 
 std::optional<bool> AudioEngine::DeviceIfKnown() const {
   std::lock_guard lock(state_mutex_);
-  if (state_ == DeviceState::kOpening && std::chrono::steady_clock::now() < opening_since_ + kOpenWait)
+  if (state_ == DeviceState::kOpening &&
+      std::chrono::steady_clock::now() < opening_since_ + kOpenWait)
     return std::nullopt;
   return state_ == DeviceState::kOpen;
 }

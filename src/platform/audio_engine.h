@@ -112,7 +112,7 @@ class AudioEngine {
   std::condition_variable rest_changed_;
   std::atomic<uint64_t> wakes_{0};  // raised under rest_mutex_
   bool resting_ = false;
-  bool rest_requested_ = false;    // by the callback, for the pacer
+  bool rest_requested_ = false;      // by the callback, for the pacer
   uint64_t rest_request_wakes_ = 0;  // wakes_ as the callback saw it before the silent block
   uint64_t rest_wakes_ = 0;          // wakes_ when the rest began
   const int64_t rest_after_silent_frames_;

@@ -18,7 +18,8 @@ BoundedRead ReadBoundedFile(const std::string& path, size_t max_bytes, std::stri
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
-    say(err == ENOENT ? "File not found" : std::string("Cannot open the file: ") + std::strerror(err));
+    say(err == ENOENT ? "File not found"
+                      : std::string("Cannot open the file: ") + std::strerror(err));
     return err == ENOENT ? BoundedRead::kMissing : BoundedRead::kRefused;
   }
   struct stat st {};

@@ -8,9 +8,9 @@
 namespace tarvolin {
 
 enum class BoundedRead {
-  kOk,         // `contents` holds the whole file
-  kMissing,    // no such file
-  kRefused,    // it exists but cannot be read, is no regular file, or is too large
+  kOk,       // `contents` holds the whole file
+  kMissing,  // no such file
+  kRefused,  // it exists but cannot be read, is no regular file, or is too large
 };
 
 // Reads at most `max_bytes`; `reason` (when not null) says why a file was missing or refused.

@@ -1,11 +1,11 @@
 #include "platform/ini_file.h"
 
-#include <algorithm>
-#include <cctype>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -27,8 +27,7 @@ std::string Trim(const std::string& s) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
@@ -68,7 +67,8 @@ void Remember(const std::string& file, std::vector<std::string> lines) {
     files().snapshots.erase(file);
     return;
   }
-  files().snapshots[file] = Snapshot{st.st_dev, st.st_ino, st.st_size, st.st_mtim, std::move(lines)};
+  files().snapshots[file] =
+      Snapshot{st.st_dev, st.st_ino, st.st_size, st.st_mtim, std::move(lines)};
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

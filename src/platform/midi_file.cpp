@@ -1,8 +1,8 @@
 #include "platform/midi_file.h"
 
-#include "platform/bounded_file.h"
-
 #include <cstdint>
+
+#include "platform/bounded_file.h"
 
 namespace tarvolin {
 namespace {

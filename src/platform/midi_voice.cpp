@@ -217,8 +217,8 @@ void MidiVoice::MixInto(float* out, int frames) {
     out += n * kMixChannels;
     frames -= n;
   }
-  const bool file_playing = fluid_->player != nullptr &&
-                            fluid_player_get_status(fluid_->player) == FLUID_PLAYER_PLAYING;
+  const bool file_playing =
+      fluid_->player != nullptr && fluid_player_get_status(fluid_->player) == FLUID_PLAYER_PLAYING;
   // The player's status outlasts the file's last tick by a grace time; the file has ended when
   // its last tick has passed.
   const int total = file_playing ? fluid_player_get_total_ticks(fluid_->player) : 0;

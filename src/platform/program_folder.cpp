@@ -66,7 +66,8 @@ const std::string& InstalledDataFolder() {
   // install into another prefix than the configured one works too.
   static const std::string folder = [] {
     std::error_code ec;
-    const fs::path beside = fs::path(ExecutableFolder(nullptr)).parent_path() / "share" / "tarvolin";
+    const fs::path beside =
+        fs::path(ExecutableFolder(nullptr)).parent_path() / "share" / "tarvolin";
     if (fs::is_directory(beside, ec)) return beside.string();
     return std::string(TARVOLIN_DATA_INSTALL_DIR);
   }();

@@ -21,8 +21,10 @@ std::string SettingsFolderFor(const std::string& programFolder, bool programFold
   if (programFolderWritable) return programFolder;
   std::string base;
   // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') base = xdgConfigHome;
-  else if (home != nullptr && home[0] == '/') base = std::string(home) + "/.config";
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/')
+    base = xdgConfigHome;
+  else if (home != nullptr && home[0] == '/')
+    base = std::string(home) + "/.config";
   if (base.empty()) return programFolder;
   const std::string folder = base + "/tarvolin";
   std::error_code ec;
@@ -31,8 +33,8 @@ std::string SettingsFolderFor(const std::string& programFolder, bool programFold
 }
 
 std::string SettingsFolder() {
-  return SettingsFolderFor(ProgramFolder(), IsWritableFolder(ProgramFolder()), std::getenv("XDG_CONFIG_HOME"),
-                           std::getenv("HOME"));
+  return SettingsFolderFor(ProgramFolder(), IsWritableFolder(ProgramFolder()),
+                           std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace tarvolin

@@ -1,4 +1,5 @@
-// Where the settings file lives: the program folder, or the user's own folder when that is read-only.
+// Where the settings file lives: the program folder, or the user's own folder when that is
+// read-only.
 #pragma once
 
 #include <string>

@@ -20,8 +20,7 @@ int RecordingVoiceQueueDriver::SetVoiceAccent(int voice, int16_t tempo, int16_t 
   return kSoundOk;
 }
 
-int RecordingVoiceQueueDriver::SetVoiceNote(int voice, int16_t note, int16_t length,
-                                            int16_t dots) {
+int RecordingVoiceQueueDriver::SetVoiceNote(int voice, int16_t note, int16_t length, int16_t dots) {
   calls_.push_back({"SetVoiceNote", {voice, note, length, dots}});
   return kSoundOk;
 }

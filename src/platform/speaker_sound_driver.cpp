@@ -141,9 +141,11 @@ int SpeakerSoundDriver::WaitSoundState(int16_t state) {
     voice_->Start();
     return kSoundOk;
   }
-  const auto remaining = std::chrono::microseconds(voice_->RemainingFrames() * 1'000'000 / kMixRate);
+  const auto remaining =
+      std::chrono::microseconds(voice_->RemainingFrames() * 1'000'000 / kMixRate);
   const int64_t left = state == kQueueEmpty ? 0 : kThresholdFrames;
-  if (!voice_->WaitUntilRemainingAtMost(left, std::chrono::steady_clock::now() + remaining + kWaitGrace)) {
+  if (!voice_->WaitUntilRemainingAtMost(
+          left, std::chrono::steady_clock::now() + remaining + kWaitGrace)) {
     voice_->Clear();
     voice_->Start();
   }

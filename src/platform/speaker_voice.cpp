@@ -106,9 +106,8 @@ int64_t SpeakerVoice::RemainingFrames() const {
 bool SpeakerVoice::WaitUntilRemainingAtMost(int64_t frames,
                                             std::chrono::steady_clock::time_point deadline) const {
   std::unique_lock lock(mutex_);
-  return played_.wait_until(lock, deadline, [&] {
-    return frames <= 0 ? IdleLocked() : RemainingLocked() <= frames;
-  });
+  return played_.wait_until(
+      lock, deadline, [&] { return frames <= 0 ? IdleLocked() : RemainingLocked() <= frames; });
 }
 
 std::optional<std::chrono::steady_clock::time_point> SpeakerVoice::FirstFrameAfterStart() const {

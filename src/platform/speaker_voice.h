@@ -50,7 +50,8 @@ class SpeakerVoice : public AudioVoice {
   int64_t RemainingFrames() const;
   // Blocks until at most `frames` frames are left to play (0: the queue has played) or
   // `deadline` has passed; true when so few are left.
-  bool WaitUntilRemainingAtMost(int64_t frames, std::chrono::steady_clock::time_point deadline) const;
+  bool WaitUntilRemainingAtMost(int64_t frames,
+                                std::chrono::steady_clock::time_point deadline) const;
 
   // When the first frame after the latest Start was mixed (for latency measurements).
   std::optional<std::chrono::steady_clock::time_point> FirstFrameAfterStart() const;
@@ -68,8 +69,8 @@ class SpeakerVoice : public AudioVoice {
   bool first_frame_pending_ = false;
   std::optional<std::chrono::steady_clock::time_point> first_frame_;
   // Synthesis state, carried across tones and blocks.
-  double phase_ = 0;   // 0..1 within one cycle
-  float level_ = 0;    // the gliding level
+  double phase_ = 0;    // 0..1 within one cycle
+  float level_ = 0;     // the gliding level
   float smoothed_ = 0;  // the first low-pass stage
   float filtered_ = 0;  // the second, the output
 };

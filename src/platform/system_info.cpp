@@ -24,7 +24,8 @@ bool FindKB(const std::string& text, const std::string& key, uint64_t* value) {
   size_t at = 0;
   while (at < text.size()) {
     const size_t end = std::min(text.find('\n', at), text.size());
-    if (text.compare(at, key.size(), key) == 0 && at + key.size() < end && text[at + key.size()] == ':') {
+    if (text.compare(at, key.size(), key) == 0 && at + key.size() < end &&
+        text[at + key.size()] == ':') {
       std::istringstream line(text.substr(at + key.size() + 1, end - at - key.size() - 1));
       uint64_t v = 0;
       if (line >> v) {
@@ -40,12 +41,14 @@ bool FindKB(const std::string& text, const std::string& key, uint64_t* value) {
 
 int FreeDescriptorPercent() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur == 0) {
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur == 0) {
     return 100;
   }
   std::error_code ec;
   uint64_t open = 0;
-  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end;
+       it.increment(ec)) {
     ++open;
   }
   if (ec) return 100;

@@ -1,11 +1,10 @@
 #include "platform/wave_file.h"
 
-#include "platform/bounded_file.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/audio_voice.h"
+#include "platform/bounded_file.h"
 
 namespace tarvolin {
 namespace {

@@ -17,9 +17,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsCommandLetter(char c) {
   switch (Upper(c)) {
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G':
-    case 'H': case 'I': case 'L': case 'M': case 'N': case 'O': case 'P':
-    case 'T': case 'U': case 'V':
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'H':
+    case 'I':
+    case 'L':
+    case 'M':
+    case 'N':
+    case 'O':
+    case 'P':
+    case 'T':
+    case 'U':
+    case 'V':
       return true;
     default:
       return false;
@@ -163,13 +177,26 @@ void MusicPlayer::ParseMusicCommand(const std::string& raw) {
       state_.L = InRangeOr(arg, 0, 100, 1);
       // The unit of these is always the default one, whatever U is now.
       switch (state_.L) {
-        case 1: state_.D = 480; break;
-        case 2: state_.D = 240; break;
-        case 4: state_.D = 120; break;
-        case 8: state_.D = 60; break;
-        case 16: state_.D = 30; break;
-        case 32: state_.D = 15; break;
-        default: break;
+        case 1:
+          state_.D = 480;
+          break;
+        case 2:
+          state_.D = 240;
+          break;
+        case 4:
+          state_.D = 120;
+          break;
+        case 8:
+          state_.D = 60;
+          break;
+        case 16:
+          state_.D = 30;
+          break;
+        case 32:
+          state_.D = 15;
+          break;
+        default:
+          break;
       }
       break;
     }
@@ -192,7 +219,14 @@ void MusicPlayer::ParseMusicCommand(const std::string& raw) {
     case '<':
       state_.O = StepOctave(state_.O, -1);
       break;
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'P':
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'P':
       PlayNote(letter, command);
       break;
     default:
@@ -201,7 +235,8 @@ void MusicPlayer::ParseMusicCommand(const std::string& raw) {
 }
 
 void MusicPlayer::PlayNote(char letter, const std::string& command) {
-  const bool sharp = command.find('#') != std::string::npos || command.find('+') != std::string::npos;
+  const bool sharp =
+      command.find('#') != std::string::npos || command.find('+') != std::string::npos;
   const bool flat = !sharp && command.find('-') != std::string::npos;
   int16_t hz;
   if (letter == 'P') {
@@ -220,8 +255,14 @@ void MusicPlayer::PlayNote(char letter, const std::string& command) {
     if (IsDigit(c)) digits += c;
   if (!digits.empty() && !ReadWholeNumber(digits, &length)) length = 0;
   switch (length) {
-    case 1: case 2: case 4: case 8: case 16: case 32: {
-      const int32_t d = dotted ? DivideRoundingHalfEven(state_.U * 48, length) : state_.U * 32 / length;
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 32: {
+      const int32_t d =
+          dotted ? DivideRoundingHalfEven(state_.U * 48, length) : state_.U * 32 / length;
       state_.D = static_cast<int16_t>(d);
       break;
     }

@@ -12,9 +12,9 @@ struct Name {
   int semitone;  // above C of the same octave
 };
 
-constexpr Name kOctaveNames[] = {
-    {"C", 0}, {"C#", 1}, {"D-", 1},  {"D", 2},  {"D#", 3},  {"E-", 3},  {"E", 4},  {"F", 5},  {"F#", 6},
-    {"G-", 6}, {"G", 7}, {"G#", 8}, {"A-", 8}, {"A", 9}, {"A#", 10}, {"B-", 10}, {"B", 11}};
+constexpr Name kOctaveNames[] = {{"C", 0},  {"C#", 1}, {"D-", 1},  {"D", 2},   {"D#", 3}, {"E-", 3},
+                                 {"E", 4},  {"F", 5},  {"F#", 6},  {"G-", 6},  {"G", 7},  {"G#", 8},
+                                 {"A-", 8}, {"A", 9},  {"A#", 10}, {"B-", 10}, {"B", 11}};
 
 NoteTableRows& Rows() {
   static NoteTableRows rows;
@@ -45,7 +45,8 @@ void Fill() {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }

@@ -20,7 +20,8 @@ void WaitUntil(VoiceQueueDriver& driver, int16_t state) {
 void PlayCue(VoiceQueueDriver& driver, const CueTone (&tones)[3]) {
   driver.CloseSound();
   driver.OpenSound();
-  for (const CueTone& t : tones) driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(t.hz), t.duration);
+  for (const CueTone& t : tones)
+    driver.SetVoiceSound(kSpeakerVoice, SoundFrequency(t.hz), t.duration);
   driver.StartSound();
   WaitUntil(driver, kQueueEmpty);
   driver.CloseSound();

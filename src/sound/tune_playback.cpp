@@ -51,7 +51,8 @@ bool PlayMusicFile(MusicPlayer& player, const std::string& path) {
   return true;
 }
 
-bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const RandomSource& uniform) {
+bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value,
+                           const RandomSource& uniform) {
   if (IsExistingFile(value)) return PlayMusicFile(player, value);
   if (value == kSilentAssignment) return false;
   return PlayTuneEntry(player, value, uniform);

@@ -29,7 +29,8 @@ bool PlayMusicFile(MusicPlayer& player, const std::string& path);
 
 // Plays the speaker assignment of an event: an existing file as a music file (whatever its
 // kind), "<None>" as nothing, anything else as a tune entry. True when a play was started.
-bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value, const RandomSource& uniform = {});
+bool PlaySpeakerAssignment(MusicPlayer& player, const std::string& value,
+                           const RandomSource& uniform = {});
 
 // The speaker tunes of the events when the settings file names none, in this order.
 const std::vector<std::pair<std::string, std::string>>& SpeakerSoundDefaults();

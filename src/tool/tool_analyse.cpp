@@ -18,13 +18,16 @@
 namespace tarvolin::tool {
 namespace {
 
-std::optional<GameId> ParseGame(const std::vector<std::string>& args, std::vector<std::string>* rest) {
+std::optional<GameId> ParseGame(const std::vector<std::string>& args,
+                                std::vector<std::string>* rest) {
   std::optional<GameId> game;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--game" && i + 1 < args.size()) {
       const std::string& g = args[++i];
-      if (g.size() == 1 && g[0] >= '1' && g[0] <= '8') game = static_cast<GameId>(g[0] - '0');
-      else return std::nullopt;
+      if (g.size() == 1 && g[0] >= '1' && g[0] <= '8')
+        game = static_cast<GameId>(g[0] - '0');
+      else
+        return std::nullopt;
     } else {
       rest->push_back(args[i]);
     }
@@ -70,8 +73,10 @@ class ResultLines {
   }
   void Append(const FiveCards& cards, std::string* out) const {
     const HandRank code = AnalyseHand(cards, game_);
-    if (code >= kLowest && code <= HAND_ROYAL_NATURAL) out->append(lines_[code - kLowest]);
-    else out->append(ResultLine(game_, code));
+    if (code >= kLowest && code <= HAND_ROYAL_NATURAL)
+      out->append(lines_[code - kLowest]);
+    else
+      out->append(ResultLine(game_, code));
   }
 
  private:

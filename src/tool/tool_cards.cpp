@@ -67,7 +67,8 @@ int Cards(const std::vector<std::string>& args) {
   auto put = [&](int row, int col, const QImage& img) {
     p.drawImage(gap + col * (size.width() + gap), gap + row * (size.height() + gap), img);
   };
-  for (int code = 1; code <= 52; ++code) put((code - 1) / 13, (code - 1) % 13, CardFace(code, size));
+  for (int code = 1; code <= 52; ++code)
+    put((code - 1) / 13, (code - 1) % 13, CardFace(code, size));
   put(4, 0, CardFace(kPlaceholderPicture, size));
   put(4, 1, CardFace(53, size));
   put(4, 2, CardFace(54, size));
@@ -86,7 +87,8 @@ int Cards(const std::vector<std::string>& args) {
   return 0;
 }
 
-CommandRegistration reg("cards", "cards --size WxH --out FILE.png   contact sheet of the card pictures",
+CommandRegistration reg("cards",
+                        "cards --size WxH --out FILE.png   contact sheet of the card pictures",
                         &Cards);
 
 }  // namespace

@@ -29,7 +29,8 @@ class DealRecorder : public GameHost {
 };
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long* out) {
-  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 12 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     return false;
   }
   *out = std::stoll(text);

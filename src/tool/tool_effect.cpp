@@ -1,4 +1,5 @@
-// tarvolin-tool effect: renders one card transition, with the game's card pictures, to a PNG per step.
+// tarvolin-tool effect: renders one card transition, with the game's card pictures, to a PNG per
+// step.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -127,17 +128,18 @@ int RenderEffect(const std::vector<std::string>& args) {
   save(surface.destination(), "final.png");
   char density[32] = "";
   if (ratio != 1.0) std::snprintf(density, sizeof density, " (ratio %g)", ratio);
-  std::printf("%d \"%s\": card %d over back %d at %dx%d%s, %d frames and final.png in %s\n",
-              effect, WipeCaption(effect).c_str(), card, back, width, height, density, count,
+  std::printf("%d \"%s\": card %d over back %d at %dx%d%s, %d frames and final.png in %s\n", effect,
+              WipeCaption(effect).c_str(), card, back, width, height, density, count,
               frames.c_str());
   return 0;
 }
 
-CommandRegistration reg("effect",
-                        "effect N --size WxH --frames DIR [--card CODE] [--back N] [--size-factor S]"
-                        " [--ratio R]   card CODE 0..54 (13, the king of spades) turning up over"
-                        " back 1..12, at device-pixel ratio R (1..4)",
-                        &RenderEffect);
+CommandRegistration reg(
+    "effect",
+    "effect N --size WxH --frames DIR [--card CODE] [--back N] [--size-factor S]"
+    " [--ratio R]   card CODE 0..54 (13, the king of spades) turning up over"
+    " back 1..12, at device-pixel ratio R (1..4)",
+    &RenderEffect);
 
 }  // namespace
 }  // namespace tarvolin::tool

@@ -32,7 +32,8 @@ int Render(const std::string& music, const std::string& wav) {
   // Only this thread advances the mixer, so the file gets every sample whatever the device does.
   engine.SetOfflineRendering(true);
   SpeakerSoundDriver driver(engine);
-  MusicPlayer player(driver, [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });
+  MusicPlayer player(
+      driver, [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });
   player.PlayMusicString(music);
   const size_t tones = driver.voice()->QueuedTones();
   if (!engine.StartCapture(wav)) {
@@ -50,8 +51,8 @@ int Render(const std::string& music, const std::string& wav) {
   frames += kTailFrames;
   engine.StopCapture();
   driver.CloseSound();
-  std::printf("%s: %zu tones, %.3f s%s\n", wav.c_str(), tones, static_cast<double>(frames) / kMixRate,
-              cut ? " (cut off)" : "");
+  std::printf("%s: %zu tones, %.3f s%s\n", wav.c_str(), tones,
+              static_cast<double>(frames) / kMixRate, cut ? " (cut off)" : "");
   return 0;
 }
 
@@ -68,12 +69,14 @@ int TuneCommand(const std::vector<std::string>& args) {
   std::string number, wav;
   const auto n = WavArgument(args, &number, &wav) ? TuneEntryNumber(number) : std::nullopt;
   if (!n || number.find(' ') != std::string::npos) {
-    std::fprintf(stderr, "usage: tarvolin-tool tune N --wav FILE   (N: 0 for a random tune, or 1..82)\n");
+    std::fprintf(stderr,
+                 "usage: tarvolin-tool tune N --wav FILE   (N: 0 for a random tune, or 1..82)\n");
     return 2;
   }
   int16_t tune = *n;
   if (tune < 0 || tune > kTuneCount) {
-    std::fprintf(stderr, "tarvolin-tool: there is no tune %d (the tunes are 1..82, 0 draws one)\n", tune);
+    std::fprintf(stderr, "tarvolin-tool: there is no tune %d (the tunes are 1..82, 0 draws one)\n",
+                 tune);
     return 2;
   }
   LoadTune(tune);
@@ -81,8 +84,10 @@ int TuneCommand(const std::vector<std::string>& args) {
   return Render(TuneString(), wav);
 }
 
-CommandRegistration music_reg("music", "music \"STRING\" --wav FILE   render a music string", &MusicCommand);
-CommandRegistration tune_reg("tune", "tune N --wav FILE   render library tune N (0: a random one)", &TuneCommand);
+CommandRegistration music_reg("music", "music \"STRING\" --wav FILE   render a music string",
+                              &MusicCommand);
+CommandRegistration tune_reg("tune", "tune N --wav FILE   render library tune N (0: a random one)",
+                             &TuneCommand);
 
 }  // namespace
 }  // namespace tarvolin::tool

@@ -16,8 +16,8 @@
 #include "app/main_window.h"
 #include "app/shutdown_signals.h"
 #include "core/machine_access.h"
-#include "effects/wipe_delay.h"
 #include "dialogs/splash_window.h"
+#include "effects/wipe_delay.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "support/qt_app.h"
@@ -108,9 +108,10 @@ TEST_F(HostileFiles, NoGameFileLeavesTheRunningGameAsItWas) {
   const std::string big = dir.file("big.pok");
   WriteWholeFile(big, std::string(1 << 20, ','));
   const std::string minus = dir.file("minus.pok");
-  WriteWholeFile(minus,
-                 "-500,0,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n"
-                 "32768,-2147483640,-2147483640,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,0,-77\r\n");
+  WriteWholeFile(
+      minus,
+      "-500,0,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n"
+      "32768,-2147483640,-2147483640,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,0,-77\r\n");
   for (const std::string& path : {std::string("/dev/zero"), fifo, big, minus}) {
     messages.clear();
     window->LoadGameFrom(QString::fromStdString(path));

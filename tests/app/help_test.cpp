@@ -27,7 +27,8 @@ class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::TestApp();
-    help.SetUp(nullptr, kSourceHelp, [this](const QString&, const QString& text) { messages << text; });
+    help.SetUp(nullptr, kSourceHelp,
+               [this](const QString&, const QString& text) { messages << text; });
   }
   void TearDown() override { help.Close(); }
 
@@ -49,11 +50,13 @@ TEST_F(HelpTest, EveryMenuContextOpensItsOwnTopic) {
     auto* browser = help.window()->findChild<QTextBrowser*>("txtTopic");
     EXPECT_TRUE(browser->toPlainText().contains("Menu")) << context;
   }
-  // The built copy of the book, which the program finds beside its other shipped files, is complete.
+  // The built copy of the book, which the program finds beside its other shipped files, is
+  // complete.
   const std::optional<std::string> built = FindHelpFolder();
   ASSERT_TRUE(built);
   for (int context : kContexts) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(*built + "/" + HelpTopicFile(context).toStdString()));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(*built + "/" + HelpTopicFile(context).toStdString()));
   }
   EXPECT_TRUE(messages.isEmpty());
 }
@@ -78,7 +81,8 @@ TEST_F(HelpTest, EveryLinkOfTheBookLeadsToATopic) {
     for (auto it = link.globalMatch(html); it.hasNext();) {
       const QString target = it.next().captured(1);
       if (target.isEmpty()) continue;
-      EXPECT_NE(book.Find(target), nullptr) << topic.file.toStdString() << " -> " << target.toStdString();
+      EXPECT_NE(book.Find(target), nullptr)
+          << topic.file.toStdString() << " -> " << target.toStdString();
     }
     EXPECT_FALSE(topic.title.isEmpty()) << topic.file.toStdString();
   }
@@ -146,7 +150,8 @@ TEST_F(HelpTest, IndexAndSearchFindTopics) {
   }
   EXPECT_TRUE(foundKeyword);
   for (size_t i = 1; i < book.index().size(); ++i) {
-    EXPECT_LE(QString::compare(book.index()[i - 1].word, book.index()[i].word, Qt::CaseInsensitive), 0);
+    EXPECT_LE(QString::compare(book.index()[i - 1].word, book.index()[i].word, Qt::CaseInsensitive),
+              0);
   }
 
   auto files = [&](const QString& q) {
@@ -155,7 +160,8 @@ TEST_F(HelpTest, IndexAndSearchFindTopics) {
     return out;
   };
   EXPECT_TRUE(files("JACKPOT").contains("jackpot.html"));
-  EXPECT_EQ(files("deuces wild four deuces"), QStringList({"games.html"}));  // every word must occur
+  EXPECT_EQ(files("deuces wild four deuces"),
+            QStringList({"games.html"}));  // every word must occur
   EXPECT_TRUE(files("xyzzy-not-in-the-book").isEmpty());
   EXPECT_TRUE(files("   ").isEmpty());
 
@@ -196,10 +202,11 @@ TEST(HelpMissingTest, AMissingBookIsToldNotCrashed) {
   test::TestApp();
   HelpSystem help;
   QStringList messages;
-  help.SetUp(nullptr, std::string("/nonexistent/help"), [&](const QString& title, const QString& text) {
-    EXPECT_EQ(title, "Tarvolin");
-    messages << text;
-  });
+  help.SetUp(nullptr, std::string("/nonexistent/help"),
+             [&](const QString& title, const QString& text) {
+               EXPECT_EQ(title, "Tarvolin");
+               messages << text;
+             });
   EXPECT_FALSE(help.ShowTopic(210));
   EXPECT_FALSE(help.ShowIndex());
   EXPECT_EQ(help.window(), nullptr);

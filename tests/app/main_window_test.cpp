@@ -85,7 +85,8 @@ class Window : public ::testing::Test {
 TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
   const std::string ini = dir.file("TARVOLIN.INI");
   ASSERT_TRUE(std::filesystem::exists(ini));
-  for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
+  for (const char* key : {"SysRes", "GDIRes", "USERRes"})
+    EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
   EXPECT_EQ(ReadIniInt("Sound", "EventsEnabled", ini), 0);
   EXPECT_EQ(ReadIniInt("Sound", "PCSoundsEnabled", ini), -1);
   EXPECT_EQ(ReadIniInt("Sound", "Option", ini), 2);
@@ -102,30 +103,39 @@ TEST_F(Window, StartsOnAnEmptyFolderAndWritesTheSettingsFile) {
 }
 
 TEST_F(Window, ControlsAndMenuItemsCarryTheirNamesAndCaptions) {
-  struct Case { const char* name; const char* caption; };
+  struct Case {
+    const char* name;
+    const char* caption;
+  };
   for (const Case& c : {Case{"btn_HoldAll", "Hold All"}, Case{"btn_DiscardAll", "Discard All"},
                         Case{"btn_BetMore", "Bet  1"}, Case{"btn_BetMax", "Bet Max"},
                         Case{"btn_Hold_3", "Hold"}, Case{"btn_Deal", "Deal"}}) {
     EXPECT_EQ(Caption(c.name), c.caption);
   }
-  for (const Case& c : {Case{"Lbl_Bet", "Bet"}, Case{"Lbl_Credits", "Credits"}, Case{"Lbl_Cash", "Cash"},
-                        Case{"lblJackpot", "Progressive Jackpot"}}) {
+  for (const Case& c : {Case{"Lbl_Bet", "Bet"}, Case{"Lbl_Credits", "Credits"},
+                        Case{"Lbl_Cash", "Cash"}, Case{"lblJackpot", "Progressive Jackpot"}}) {
     EXPECT_EQ(Text(c.name), c.caption);
   }
-  for (const char* name : {"Pan_Grid", "grd_Payout", "Lbl_DoubleDown", "Pan_Bet", "pan_Credits", "Pan_Pot",
-                           "Pan_Bottom", "Lbl_Bottom", "Picture1", "Pan3D_Hand_1", "pic1_5", "Lbl_Wild_2",
-                           "Lbl_Hand_4", "Img_Pot", "Img_Bet", "Img_Credits"}) {
+  for (const char* name :
+       {"Pan_Grid", "grd_Payout", "Lbl_DoubleDown", "Pan_Bet", "pan_Credits", "Pan_Pot",
+        "Pan_Bottom", "Lbl_Bottom", "Picture1", "Pan3D_Hand_1", "pic1_5", "Lbl_Wild_2",
+        "Lbl_Hand_4", "Img_Pot", "Img_Bet", "Img_Credits"}) {
     EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name;
   }
   EXPECT_NE(window->findChild<QTimer*>("tmr_Game"), nullptr);
   EXPECT_NE(window->findChild<QTimer*>("tmr_Jackpot"), nullptr);
-  struct Item { const char* name; const char* caption; const char* shortcut; };
-  for (const Item& i : {Item{"mnu_NewGame", "&New Game", "Ctrl+N"}, Item{"mnu_SaveGame", "&Save Game", "Ctrl+S"},
-                        Item{"mnu_Exit", "E&xit", "Ctrl+X"}, Item{"mnu_HowHelp", "&How to Use Help", "F1"},
-                        Item{"mnuJokerWild", "Joke&r Wild", ""}, Item{"mnuJackpot", "&Progressive Jackpot", ""},
-                        Item{"mnu_DoubleDraw", "Double D&raw", ""}, Item{"mnu_1280X1024", "1280 x 1024", ""},
-                        Item{"mnu_CashColour_4", "Purple", ""}, Item{"mnu_About", "&About Tarvolin ...", ""},
-                        Item{"mnuPlayMIDI", "Play &MIDI Files...", ""}}) {
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
+  for (const Item& i :
+       {Item{"mnu_NewGame", "&New Game", "Ctrl+N"}, Item{"mnu_SaveGame", "&Save Game", "Ctrl+S"},
+        Item{"mnu_Exit", "E&xit", "Ctrl+X"}, Item{"mnu_HowHelp", "&How to Use Help", "F1"},
+        Item{"mnuJokerWild", "Joke&r Wild", ""}, Item{"mnuJackpot", "&Progressive Jackpot", ""},
+        Item{"mnu_DoubleDraw", "Double D&raw", ""}, Item{"mnu_1280X1024", "1280 x 1024", ""},
+        Item{"mnu_CashColour_4", "Purple", ""}, Item{"mnu_About", "&About Tarvolin ...", ""},
+        Item{"mnuPlayMIDI", "Play &MIDI Files...", ""}}) {
     QAction* a = Action(i.name);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text().toStdString(), i.caption);
@@ -268,7 +278,12 @@ TEST_F(Window, OptionItemsShowAndWriteTheOneCopyTheGameReads) {
 }
 
 TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
-  struct Case { const char* item; Layout layout; QSize window; QSize card; };
+  struct Case {
+    const char* item;
+    Layout layout;
+    QSize window;
+    QSize card;
+  };
   std::map<std::string, QRect> first_1024;
   for (const Case& c : {Case{"mnu_1024X768", Layout::k1024, {1021, 0}, {116, 160}},
                         Case{"mnu_640X480", Layout::k640, {638, 0}, {72, 100}},
@@ -284,7 +299,8 @@ TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
       EXPECT_EQ(card->image().size(), c.card) << c.item;
     }
     std::map<std::string, QRect> geometry;
-    for (QWidget* w : window->findChildren<QWidget*>()) geometry[w->objectName().toStdString()] = w->geometry();
+    for (QWidget* w : window->findChildren<QWidget*>())
+      geometry[w->objectName().toStdString()] = w->geometry();
     if (first_1024.empty() && std::string(c.item) == "mnu_1024X768") {
       first_1024 = geometry;
     } else if (std::string(c.item) == "mnu_1024X768") {
@@ -300,7 +316,9 @@ TEST_F(Window, LayoutsScaleFromTheDesignAndComeBackTheSame) {
 }
 
 TEST_F(Window, ColoursAndDigitColoursApplyAtOnce) {
-  window->prompts.choose_colour = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
+  window->prompts.choose_colour = [](const QColor&) {
+    return std::optional<QColor>(QColor(10, 20, 30));
+  };
   Action("mnu_Background")->trigger();
   EXPECT_EQ(window->options().Background, 10 | (20 << 8) | (30 << 16));
   EXPECT_EQ(Find<QWidget>("table")->palette().color(QPalette::Window), QColor(10, 20, 30));
@@ -375,11 +393,12 @@ class WindowOnAStrangeSettingsFile : public ::testing::Test {
 };
 
 TEST_F(WindowOnAStrangeSettingsFile, StartsWithTheDefaults) {
-  test::WriteWholeFile(dir.file("TARVOLIN.INI"),
-                       "[Settings]\nResize=huge\nCardback=999\nWipeNo=9999\nSizeFactor=-4\nCash=-5\n"
-                       "Bets=77\nFont=No Such Font At All\nBackground=zzz\nSteps=-1\nDoubleDraw=abc\n"
-                       "[Sound]\nOption=77\nVolume=-3\n[Events]\nFlush=<None>\n"
-                       "this line is no entry\n");
+  test::WriteWholeFile(
+      dir.file("TARVOLIN.INI"),
+      "[Settings]\nResize=huge\nCardback=999\nWipeNo=9999\nSizeFactor=-4\nCash=-5\n"
+      "Bets=77\nFont=No Such Font At All\nBackground=zzz\nSteps=-1\nDoubleDraw=abc\n"
+      "[Sound]\nOption=77\nVolume=-3\n[Events]\nFlush=<None>\n"
+      "this line is no entry\n");
   SetProgramFolder(dir.path().string());
   MainWindow window;
   window.prompts.message = [](QMessageBox::Icon, const QString&, const QString&) {};

@@ -17,7 +17,8 @@ struct Shown {
 
 TEST(ResourceMonitorTest, WarnsOnceForTheFirstLevelBelowItsThreshold) {
   const QString rest = QStringLiteral(
-      "% warning level. Please close some windows or applications before continuing game, or adjust the "
+      "% warning level. Please close some windows or applications before continuing game, or "
+      "adjust the "
       "warning level under the \"Monitor Resources\" menu option.");
   struct Case {
     ResourceLevels levels;
@@ -26,7 +27,9 @@ TEST(ResourceMonitorTest, WarnsOnceForTheFirstLevelBelowItsThreshold) {
   };
   const Case cases[] = {
       {{15, 90, 90}, {20, 20, 20}, "System resources at 15% lower than 20" + rest},
-      {{15, 5, 5}, {20, 20, 20}, "System resources at 15% lower than 20" + rest},  // one message only
+      {{15, 5, 5},
+       {20, 20, 20},
+       "System resources at 15% lower than 20" + rest},  // one message only
       {{50, 9, 5}, {20, 10, 20}, "GDI resources at 9% lower than 10" + rest},
       {{50, 50, 0}, {20, 20, 1}, "User resources at 0% lower than 1" + rest},
       {{99, 100, 100}, {100, 20, 20}, "System resources at 99% lower than 100" + rest},

@@ -1,7 +1,7 @@
 #include "app/single_instance.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,7 +25,8 @@ template <typename F>
 bool ProcessUntil(F done) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!done() && timer.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 
@@ -159,8 +160,10 @@ TEST(SingleInstanceTest, RuntimeFolderOpenToOthersIsNotUsed) {
   const std::string chosen = InstanceFolder();
   chmod(open.path().c_str(), 0700);
   const std::string privateChosen = InstanceFolder();
-  if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
-  else unsetenv("XDG_RUNTIME_DIR");
+  if (saved)
+    setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
 
   EXPECT_EQ(chosen, "/tmp/tarvolin-" + std::to_string(getuid()));
   EXPECT_EQ(privateChosen, open.path().string());

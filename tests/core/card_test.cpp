@@ -8,7 +8,10 @@ namespace tarvolin {
 namespace {
 
 TEST(Card, DecomposesCodesIntoRankAndSuit) {
-  struct Case { CardCode code; int rank, suit; };
+  struct Case {
+    CardCode code;
+    int rank, suit;
+  };
   for (const Case& c : {Case{1, 1, kSpades}, Case{11, 11, kSpades}, Case{13, 13, kSpades},
                         Case{14, 1, kDiamonds}, Case{26, 13, kDiamonds}, Case{27, 1, kClubs},
                         Case{39, 13, kClubs}, Case{50, 11, kHearts}, Case{52, 13, kHearts}}) {

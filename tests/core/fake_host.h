@@ -17,10 +17,14 @@ class FakeHost : public GameHost {
     const double until = now + seconds;
     if (machine != nullptr) {
       // A timer starts counting when it is enabled and forgets its time when disabled.
-      if (!machine->table().jackpot_timer_enabled) jackpot_due = kNever;
-      else if (jackpot_due == kNever) jackpot_due = now + machine->table().jackpot_interval_ms / 1000.0;
-      if (!machine->table().game_timer_enabled) clock_due = kNever;
-      else if (clock_due == kNever) clock_due = now + 1;
+      if (!machine->table().jackpot_timer_enabled)
+        jackpot_due = kNever;
+      else if (jackpot_due == kNever)
+        jackpot_due = now + machine->table().jackpot_interval_ms / 1000.0;
+      if (!machine->table().game_timer_enabled)
+        clock_due = kNever;
+      else if (clock_due == kNever)
+        clock_due = now + 1;
     }
     // The two game timers fire while a wait lasts, as they do in the window.
     while (machine != nullptr) {

@@ -78,9 +78,8 @@ TEST(AnalyseHand, RanksHandsOfEveryGame) {
     FiveCards cards;
     for (int i = 0; i < 5; ++i) cards[i] = C(c.cards[i]);
     EXPECT_EQ(AnalyseHand(cards, c.game), c.want)
-        << "game " << c.game << ": " << c.cards[0] << " " << c.cards[1] << " " << c.cards[2]
-        << " " << c.cards[3] << " " << c.cards[4] << " gave "
-        << HandRankName(AnalyseHand(cards, c.game));
+        << "game " << c.game << ": " << c.cards[0] << " " << c.cards[1] << " " << c.cards[2] << " "
+        << c.cards[3] << " " << c.cards[4] << " gave " << HandRankName(AnalyseHand(cards, c.game));
   }
 }
 

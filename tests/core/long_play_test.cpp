@@ -19,8 +19,8 @@ using test::FakeHost;
 // What the final hand pays by the table of `game`, at `bet`, with the jackpot at `jackpot`.
 int64_t PaidByTheTable(const PokerMachine& m, int bet, int32_t jackpot) {
   const HandState& h = m.hand();
-  const HandRank rank = AnalyseHand({h.Cards[1], h.Cards[2], h.Cards[3], h.Cards[4], h.Cards[5]},
-                                    m.game_id());
+  const HandRank rank =
+      AnalyseHand({h.Cards[1], h.Cards[2], h.Cards[3], h.Cards[4], h.Cards[5]}, m.game_id());
   if (rank == HAND_ROYAL_NATURAL && bet == 5) return jackpot;
   const std::optional<PayingHand> row = PayingRow(m.game_id(), rank);
   if (!row) return 0;

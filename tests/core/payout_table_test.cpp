@@ -10,9 +10,10 @@ namespace {
 TEST(PayoutGrid, ShowsTheTableOfEachGameWithTheJackpotInItsCorner) {
   auto jacks = PayoutGridText(kJacksOrBetter, 4000);
   ASSERT_EQ(jacks.size(), 10u);
-  EXPECT_EQ(jacks[0], (std::array<std::string, 6>{"Hand    /    Bet", "$1", "$2", "$3", "$4", "$5"}));
-  EXPECT_EQ(jacks[1], (std::array<std::string, 6>{"Royal Flush", "$250", "$500", "$750", "$1000",
-                                                   "$4000"}));
+  EXPECT_EQ(jacks[0],
+            (std::array<std::string, 6>{"Hand    /    Bet", "$1", "$2", "$3", "$4", "$5"}));
+  EXPECT_EQ(jacks[1],
+            (std::array<std::string, 6>{"Royal Flush", "$250", "$500", "$750", "$1000", "$4000"}));
   EXPECT_EQ(jacks[4][3], "$27");  // a full house at $3
   EXPECT_EQ(jacks[8][3], "$6");
   EXPECT_EQ(jacks[9][0], "Jacks or Better");
@@ -46,8 +47,8 @@ TEST(GameRecord, DeckRulesAndRowsOfEachGameAgree) {
     for (int row = 1; row <= game.payout.rows; ++row) EXPECT_TRUE(paid[row]) << "row " << row;
     int wild_cards = 0;
     for (CardCode c = 1; c <= 52; ++c) wild_cards += IsWildCard(c, g) ? 1 : 0;
-    EXPECT_EQ(wild_cards, game.wild == WildRule::kDeuces         ? 4
-                          : game.wild == WildRule::kOneEyedJacks ? 2
+    EXPECT_EQ(wild_cards, game.wild == WildRule::kDeuces           ? 4
+                          : game.wild == WildRule::kOneEyedJacks   ? 2
                           : game.wild == WildRule::kKingOfDiamonds ? 1
                                                                    : 0);
   }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/cards.h"
-
 #include <algorithm>
 #include <set>
 
 #include "core/fake_host.h"
 #include "core/machine_access.h"
+#include "support/cards.h"
 
 namespace tarvolin {
 namespace {
@@ -47,8 +46,7 @@ TEST_F(Machine, NewGameStartsAFreshTable) {
   EXPECT_FALSE(m.table().deal_enabled);
   EXPECT_TRUE(m.table().bet_more_enabled);
   EXPECT_EQ(m.stats().HandsPlayed, 0);
-  EXPECT_EQ(m.table().statistics,
-            "Hands Won: 0/0    DoubleDowns Won: 0/0    Time: 00:00:00");
+  EXPECT_EQ(m.table().statistics, "Hands Won: 0/0    DoubleDowns Won: 0/0    Time: 00:00:00");
   for (int p = 1; p <= 5; ++p) EXPECT_TRUE(m.hand().FaceDown[p]);
 }
 
@@ -211,7 +209,8 @@ TEST_F(Machine, NewGameBetweenDealAndDrawForgetsThePendingDraw) {
 TEST_F(Machine, EveryGameDealsFromItsOwnDeck) {
   for (GameId g = 1; g <= 8; ++g) {
     m.SelectGame(g);
-    std::set<CardCode> cards(m.deck().cards.begin() + 1, m.deck().cards.begin() + 1 + m.deck().DeckSize);
+    std::set<CardCode> cards(m.deck().cards.begin() + 1,
+                             m.deck().cards.begin() + 1 + m.deck().DeckSize);
     const int size = g == kJokersWild ? 54 : g == kJokerWild ? 53 : 52;
     EXPECT_EQ(m.deck().DeckSize, size) << g;
     EXPECT_EQ(cards.size(), static_cast<size_t>(size)) << g;

@@ -12,7 +12,6 @@
 #include "core/parallel_for.h"
 #include "core/strategy_tables.h"
 #include "core/suit_symmetry.h"
-
 #include "support/cards.h"
 
 namespace tarvolin {

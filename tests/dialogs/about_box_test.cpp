@@ -25,8 +25,8 @@ TEST(AboutBoxTest, ShowsVersionAndTheMachineFiguresLevelWithTheirLabels) {
   EXPECT_EQ(box.findChild<QLabel*>("lblProgram")->text(), "Tarvolin v1.21");
   EXPECT_FALSE(box.findChild<QLabel*>("picIcon")->pixmap().isNull());
   EXPECT_EQ(box.findChild<QLabel*>("lblInfo")->text().split('\n'),
-            QStringList({"Linux 6.1.0 x86_64", "Free Memory:", "Free System Resources:", "Free GDI Resources:",
-                         "Free User Resources:", "Math Co-processor:"}));
+            QStringList({"Linux 6.1.0 x86_64", "Free Memory:", "Free System Resources:",
+                         "Free GDI Resources:", "Free User Resources:", "Math Co-processor:"}));
   EXPECT_EQ(box.findChild<QLabel*>("lblInfoValues")->text().split('\n'),
             QStringList({"", "123456 KB", "42%", "97%", "99%", "None"}));
   EXPECT_EQ(box.findChild<QFrame*>("Line1")->frameShadow(), QFrame::Sunken);

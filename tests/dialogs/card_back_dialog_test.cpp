@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <vector>
 
-#include "support/qt_app.h"
 #include "effects/card_pictures.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -22,8 +22,8 @@ class CardBackDialogTest : public ::testing::Test {
 
 void MouseClick(QWidget* w) {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &press);

@@ -95,11 +95,15 @@ TEST_F(PcSpeakerDialogTest, ShowsTheAssignmentsTheTunesAndTheSwitch) {
   auto* enable = Find<QCheckBox>(d.get(), "chkEnable");
   EXPECT_EQ(enable->text(), "Enable Game Events (PC Speaker sounds)");
   EXPECT_FALSE(enable->isChecked());
-  const std::pair<const char*, const char*> buttons[] = {
-      {"cmdAttach", "&Attach Sound"}, {"cmdDetach", "&Detach Sound"}, {"cmdTest1", "&Test"},
-      {"cmdTest2", "Test"},           {"cmdOK", "&OK"},               {"cmdCancel", "&Cancel"},
-      {"cmdHelp", "&Help"}};
-  for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(d.get(), name)->text(), caption);
+  const std::pair<const char*, const char*> buttons[] = {{"cmdAttach", "&Attach Sound"},
+                                                         {"cmdDetach", "&Detach Sound"},
+                                                         {"cmdTest1", "&Test"},
+                                                         {"cmdTest2", "Test"},
+                                                         {"cmdOK", "&OK"},
+                                                         {"cmdCancel", "&Cancel"},
+                                                         {"cmdHelp", "&Help"}};
+  for (const auto& [name, caption] : buttons)
+    EXPECT_EQ(Find<QPushButton>(d.get(), name)->text(), caption);
 }
 
 TEST_F(PcSpeakerDialogTest, AttachAndDetachNeedTheirHighlights) {
@@ -132,7 +136,9 @@ TEST_F(PcSpeakerDialogTest, TestsPlayTunesAndRefuseMidiAndWaveFiles) {
   Click(d.get(), "cmdTest1");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].first, QMessageBox::Critical);
-  EXPECT_EQ(messages[1].second.rfind("Use the Game Events menu option to assign/play MIDI or WAV files.", 0), 0u);
+  EXPECT_EQ(messages[1].second.rfind(
+                "Use the Game Events menu option to assign/play MIDI or WAV files.", 0),
+            0u);
   EXPECT_TRUE(driver.calls().empty());
 
   Highlight(d.get(), "List1", 3);  // <None>

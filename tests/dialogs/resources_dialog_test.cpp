@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "support/qt_app.h"
 #include "platform/ini_file.h"
+#include "support/qt_app.h"
 #include "support/support.h"
 
 namespace tarvolin {

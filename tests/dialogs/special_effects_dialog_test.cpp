@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "support/qt_app.h"
 #include "effects/wipe_fixture.h"
 #include "effects/wipe_view.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -37,7 +37,8 @@ struct Fixture {
       img.fill(kBack);
       return img;
     };
-    return std::make_unique<SpecialEffectsDialog>(list, settings, face, back, test::SeededRandom(2));
+    return std::make_unique<SpecialEffectsDialog>(list, settings, face, back,
+                                                  test::SeededRandom(2));
   }
 };
 
@@ -48,10 +49,15 @@ T* Child(QWidget& w, const char* name) {
   return c;
 }
 
-QRgb Shown(QWidget& dialog) { return Child<WipeView>(dialog, "pic2")->image().pixel(36, 50) & 0xffffff; }
+QRgb Shown(QWidget& dialog) {
+  return Child<WipeView>(dialog, "pic2")->image().pixel(36, 50) & 0xffffff;
+}
 
 TEST(SpecialEffectsDialog, TheFocusFrameIsOnTheSelectedOption) {
-  struct Case { List list; int wipe, index; };
+  struct Case {
+    List list;
+    int wipe, index;
+  };
   for (const Case& c : {Case{List::kFast, 14, 14}, Case{List::kFast, 0, 0},
                         Case{List::kSlow, 45, 13}, Case{List::kSlow, 63, 31}}) {
     Fixture f;
@@ -66,7 +72,11 @@ TEST(SpecialEffectsDialog, TheFocusFrameIsOnTheSelectedOption) {
 }
 
 TEST(SpecialEffectsDialog, LoadCarriesTheEffectOverIntoItsList) {
-  struct Case { List list; int before, after; bool checkEnabled; };
+  struct Case {
+    List list;
+    int before, after;
+    bool checkEnabled;
+  };
   for (const Case& c : {Case{List::kFast, 45, 0, false}, Case{List::kFast, 62, 30, true},
                         Case{List::kFast, 63, 31, true}, Case{List::kFast, 5, 5, false},
                         Case{List::kFast, 31, 31, true}, Case{List::kSlow, 31, 63, true},

@@ -6,8 +6,8 @@
 #include <QTransform>
 #include <set>
 
-#include "support/qt_app.h"
 #include "core/card.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -26,7 +26,9 @@ QByteArray Digest(const QImage& img) {
 }
 
 bool IsRed(QRgb c) { return qAlpha(c) > 200 && qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
-bool IsDark(QRgb c) { return qAlpha(c) > 200 && qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool IsDark(QRgb c) {
+  return qAlpha(c) > 200 && qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
 
 int Count(const QImage& img, QRect area, bool (*test)(QRgb)) {
   int n = 0;
@@ -60,10 +62,11 @@ TEST_F(CardPictures, EveryPictureRendersAtEveryLayoutSizeAndAllDiffer) {
       EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << back;
       // A white border around the design, then the picture itself.
       EXPECT_EQ(img.pixel(size.width() / 2, 1) | 0xFF000000u, 0xFFFFFFFFu) << back;
-      EXPECT_GT(Count(img, QRect(size.width() / 4, size.height() / 4, size.width() / 2,
-                                 size.height() / 2),
-                      [](QRgb c) { return qRed(c) < 230 || qGreen(c) < 230 || qBlue(c) < 230; }),
-                size.width() * size.height() / 16)
+      EXPECT_GT(
+          Count(img,
+                QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2),
+                [](QRgb c) { return qRed(c) < 230 || qGreen(c) < 230 || qBlue(c) < 230; }),
+          size.width() * size.height() / 16)
           << back;
       backs.insert(Digest(img));
     }
@@ -91,10 +94,10 @@ TEST_F(CardPictures, SuitColoursAndCornerIndices) {
         }
       }
       // The lower index is the upper one turned round.
-      QImage lower = img.copy(QRect(size.width() - index.right() - 1,
-                                    size.height() - index.bottom() - 1, index.width(),
-                                    index.height()))
-                         .transformed(QTransform().rotate(180));
+      QImage lower =
+          img.copy(QRect(size.width() - index.right() - 1, size.height() - index.bottom() - 1,
+                         index.width(), index.height()))
+              .transformed(QTransform().rotate(180));
       QImage upper = img.copy(index);
       int differ = 0;
       for (int y = 0; y < upper.height(); ++y)

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "support/qt_app.h"
 #include "effects/led_display.h"
+#include "support/qt_app.h"
 
 namespace tarvolin {
 namespace {
@@ -34,13 +34,20 @@ TEST(LedDigits, LayDigitsBlanksLeadingPositionsAndKeepsTheLowestDigits) {
       {5, 7, 0, {b0, b0, b0, b0, b0, b0, Digit(5, 0)}},
       {0, 7, 0, {b0, b0, b0, b0, b0, b0, Digit(0, 0)}},
       {10, 7, 2, {b2, b2, b2, b2, b2, Digit(1, 2), Digit(0, 2)}},
-      {999999, 7, 0, {b0, Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0)}},
-      {1000000, 7, 0,
+      {999999,
+       7,
+       0,
+       {b0, Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0), Digit(9, 0)}},
+      {1000000,
+       7,
+       0,
        {Digit(1, 0), Digit(0, 0), Digit(0, 0), Digit(0, 0), Digit(0, 0), Digit(0, 0), Digit(0, 0)}},
       {5, 4, 1, {b1, b1, b1, Digit(5, 1)}},
       {1000, 4, 0, {Digit(1, 0), Digit(0, 0), Digit(0, 0), Digit(0, 0)}},
       // Wider than the display: the lowest digits.
-      {12345678, 7, 0,
+      {12345678,
+       7,
+       0,
        {Digit(2, 0), Digit(3, 0), Digit(4, 0), Digit(5, 0), Digit(6, 0), Digit(7, 0), Digit(8, 0)}},
       {12345, 4, 1, {Digit(2, 1), Digit(3, 1), Digit(4, 1), Digit(5, 1)}},
       {-5, 4, 0, {b0, b0, LedCellRef{S::kPunctuation, 2}, Digit(5, 0)}},
@@ -55,12 +62,12 @@ TEST(LedDigits, ColourIndicesStripsAndCells) {
     int setting, index, element, row;
     const char* caption;
   };
-  for (const Case& c : {Case{0, 0, 0, 0, "Red"}, Case{1, 1, 0, 1, "Light Green"},
-                        Case{2, 2, 0, 2, "White"}, Case{3, 3, 1, 0, "Blue"}, Case{4, 4, 1, 1, "Purple"},
-                        Case{5, 5, 1, 2, "Turquoise"}, Case{6, 6, 2, 0, "Yellow"},
-                        Case{7, 7, 2, 1, "Gray"}, Case{8, 8, 2, 2, "Green"},
-                        // Missing, negative or hand-edited beyond the menu: red.
-                        Case{-999, 0, 0, 0, "Red"}, Case{-3, 0, 0, 0, "Red"}, Case{9, 0, 0, 0, "Red"}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, 0, "Red"}, Case{1, 1, 0, 1, "Light Green"}, Case{2, 2, 0, 2, "White"},
+        Case{3, 3, 1, 0, "Blue"}, Case{4, 4, 1, 1, "Purple"}, Case{5, 5, 1, 2, "Turquoise"},
+        Case{6, 6, 2, 0, "Yellow"}, Case{7, 7, 2, 1, "Gray"}, Case{8, 8, 2, 2, "Green"},
+        // Missing, negative or hand-edited beyond the menu: red.
+        Case{-999, 0, 0, 0, "Red"}, Case{-3, 0, 0, 0, "Red"}, Case{9, 0, 0, 0, "Red"}}) {
     const int index = DigitColourFromSetting(c.setting);
     EXPECT_EQ(index, c.index) << c.setting;
     EXPECT_EQ(DigitColourElement(index), c.element);
@@ -100,7 +107,8 @@ TEST_F(LedPictures, StripsHoldTenDistinctGlyphsPerRowInTheirColours) {
                     LedCell(strip, e, n).convertToFormat(QImage::Format_RGB32));
           const bool blank = strip == S::kPunctuation && col == kPunctBlank;
           EXPECT_EQ(LitPixels(cell) == 0, blank) << int(strip) << " " << e << " " << n;
-          glyphs.insert(QByteArray(reinterpret_cast<const char*>(cell.constBits()), cell.sizeInBytes()));
+          glyphs.insert(
+              QByteArray(reinterpret_cast<const char*>(cell.constBits()), cell.sizeInBytes()));
         }
         EXPECT_EQ(glyphs.size(), 10u);
       }
@@ -108,7 +116,8 @@ TEST_F(LedPictures, StripsHoldTenDistinctGlyphsPerRowInTheirColours) {
   }
   // Digit 8 of each colour lights in that colour's hue.
   for (int index = 0; index < kDigitColourCount; ++index) {
-    const QImage eight = LedCell(S::kDigits, DigitColourElement(index), 8 + 10 * DigitColourRow(index));
+    const QImage eight =
+        LedCell(S::kDigits, DigitColourElement(index), 8 + 10 * DigitColourRow(index));
     QRgb brightest = 0;
     for (int y = 0; y < eight.height(); ++y)
       for (int x = 0; x < eight.width(); ++x)

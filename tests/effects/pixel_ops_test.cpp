@@ -19,11 +19,13 @@ int CountNew(const PixelImage& img) {
 }
 
 TEST(CopyPixels, ClipsToBothPicturesAndIgnoresEmptySizes) {
-  struct Case { int dx, dy, w, h, sx, sy, painted; };
-  for (const Case& c : {Case{-5, -5, 10, 10, -5, -5, 25},   // overlaps the top-left corner
-                        Case{8, 8, 10, 10, 8, 8, 4},        // overlaps the bottom-right corner
-                        Case{0, 0, 10, 10, 5, 5, 25},       // source partly outside
-                        Case{10, 0, 3, 3, 10, 0, 0},        // wholly outside
+  struct Case {
+    int dx, dy, w, h, sx, sy, painted;
+  };
+  for (const Case& c : {Case{-5, -5, 10, 10, -5, -5, 25},  // overlaps the top-left corner
+                        Case{8, 8, 10, 10, 8, 8, 4},       // overlaps the bottom-right corner
+                        Case{0, 0, 10, 10, 5, 5, 25},      // source partly outside
+                        Case{10, 0, 3, 3, 10, 0, 0},       // wholly outside
                         Case{2, 2, 0, 5, 2, 2, 0}, Case{2, 2, 5, -1, 2, 2, 0},
                         Case{2000000000, 0, 2000000000, 5, 0, 0, 0}}) {
     PixelImage src = MakeNew(10, 10), dst(10, 10, kOld);

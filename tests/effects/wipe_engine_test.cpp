@@ -26,7 +26,9 @@ std::vector<int> AllEffects() {
   return r;
 }
 
-struct QSizeLike { int w, h; };
+struct QSizeLike {
+  int w, h;
+};
 
 bool Moves(int n) { return n >= 54 && n <= 59; }  // stretches and squeezes
 
@@ -64,8 +66,8 @@ TEST(WipeEngine, NumbersWithoutARoutinePaintNothing) {
 // Size Factor; all but the stretches and squeezes end with each pixel either old or the new
 // picture's pixel of that very place, and the stretches show only new or old pixels.
 TEST(WipeEngine, EveryEffectEndsAndPaintsOnlyTheNewPicture) {
-  const std::vector<std::pair<int, int>> sizes = {{72, 100}, {90, 125}, {116, 160}, {144, 214},
-                                                  {100, 72}};
+  const std::vector<std::pair<int, int>> sizes = {
+      {72, 100}, {90, 125}, {116, 160}, {144, 214}, {100, 72}};
   for (auto [w, h] : sizes) {
     for (int sf = 1; sf <= 5; ++sf) {
       for (int n : AllEffects()) {
@@ -124,14 +126,23 @@ TEST(WipeEngine, CountsAndFirstStepsOfTheCatalogue) {
   struct Case {
     int effect, w, h, sf, df;
     OpKind kind;
-    size_t count;          // calls of that kind
-    int64_t waits;         // -1: not checked
-    int32_t unitsEach;     // units of every wait
+    size_t count;                           // calls of that kind
+    int64_t waits;                          // -1: not checked
+    int32_t unitsEach;                      // units of every wait
     std::vector<std::array<int, 4>> first;  // first calls of that kind: x, y, w, h
   };
   const std::vector<Case> cases = {
       // 34 strips of 3 rows: even ones down from the top, odd ones (33, 31 ...) up from the bottom.
-      {1, 72, 100, 3, 1, OpKind::kPaint, 34, 34, 500, {{0, 0, 72, 3}, {0, 99, 72, 3}, {0, 6, 72, 3}, {0, 93, 72, 3}}},
+      {1,
+       72,
+       100,
+       3,
+       1,
+       OpKind::kPaint,
+       34,
+       34,
+       500,
+       {{0, 0, 72, 3}, {0, 99, 72, 3}, {0, 6, 72, 3}, {0, 93, 72, 3}}},
       // Two passes: all even strips top-down, then the odd ones bottom-up.
       {2, 72, 100, 3, 1, OpKind::kPaint, 34, 34, 500, {{0, 0, 72, 3}, {0, 6, 72, 3}}},
       {14, 72, 100, 5, 1, OpKind::kPaint, 14, 14, 100, {{0, 0, 5, 100}, {5, 0, 5, 100}}},
@@ -140,9 +151,27 @@ TEST(WipeEngine, CountsAndFirstStepsOfTheCatalogue) {
       {16, 72, 100, 4, 3, OpKind::kPut, 101, 101, 180, {{0, -100, 0, 0}, {0, -99, 0, 0}}},
       {19, 72, 100, 1, 1, OpKind::kPut, 73, 73, 60, {{72, 0, 0, 0}, {71, 0, 0, 0}}},
       // 37 frames along the diagonal: x by 2, y by 100 / 36, rounded.
-      {20, 72, 100, 1, 1, OpKind::kPut, 37, 37, 400, {{-72, -100, 0, 0}, {-70, -97, 0, 0}, {-68, -94, 0, 0}}},
+      {20,
+       72,
+       100,
+       1,
+       1,
+       OpKind::kPut,
+       37,
+       37,
+       400,
+       {{-72, -100, 0, 0}, {-70, -97, 0, 0}, {-68, -94, 0, 0}}},
       // Slats of 4 x SF, pitch 25 rows, growing a row per step.
-      {26, 72, 100, 1, 1, OpKind::kPaint, 100, 25, 600, {{0, 0, 72, 1}, {0, 25, 72, 1}, {0, 50, 72, 1}, {0, 75, 72, 1}, {0, 0, 72, 2}}},
+      {26,
+       72,
+       100,
+       1,
+       1,
+       OpKind::kPaint,
+       100,
+       25,
+       600,
+       {{0, 0, 72, 1}, {0, 25, 72, 1}, {0, 50, 72, 1}, {0, 75, 72, 1}, {0, 0, 72, 2}}},
       // Drop Paint: 51 falls of 2-row strips, 1326 copies, never a wait, at any factors.
       {61, 72, 100, 1, 1, OpKind::kCopy, 1326, 0, 0, {{0, 0, 72, 2}}},
       {61, 72, 100, 5, 50, OpKind::kCopy, 1326, 0, 0, {{0, 0, 72, 2}}},
@@ -176,7 +205,8 @@ TEST(WipeEngine, SlideFromTopMovesOnePixelAFrame) {
 }
 
 TEST(WipeEngine, StretchOutEndsOnTheWholePicture) {
-  for (auto [w, h] : std::vector<std::pair<int, int>>{{72, 100}, {90, 125}, {116, 160}, {144, 214}}) {
+  for (auto [w, h] :
+       std::vector<std::pair<int, int>>{{72, 100}, {90, 125}, {116, 160}, {144, 214}}) {
     RecordingSurface s(w, h);
     PlayWipe(s, 54, Factors(3), SeededRandom(1));
     ASSERT_FALSE(s.ops.empty());
@@ -203,7 +233,9 @@ TEST(WipeEngine, SpiralOutFirstColumnDependsOnSizeFactor) {
 
 TEST(WipeEngine, FactorsOutOfRangeCountAsTheNearestEnd) {
   // Only a hand-edited settings file or game file holds such values.
-  struct Case { int effect, sf, df, likeSf, likeDf; };
+  struct Case {
+    int effect, sf, df, likeSf, likeDf;
+  };
   for (const Case& c : {Case{47, 200, 1, 5, 1}, Case{5, 0, 1, 1, 1}, Case{5, -3, 1, 1, 1},
                         Case{34, 30000, 30000, 5, 50}, Case{14, 2, 0, 2, 1}, Case{14, 2, -7, 2, 1},
                         Case{53, 1, 51, 1, 50}}) {
@@ -220,7 +252,10 @@ TEST(WipeEngine, FactorsOutOfRangeCountAsTheNearestEnd) {
 class ScaledUnitsSurface : public RecordingSurface {
  public:
   using RecordingSurface::RecordingSurface;
-  void BeginEffect(double unitScale) override { scale = unitScale; ++begun; }
+  void BeginEffect(double unitScale) override {
+    scale = unitScale;
+    ++begun;
+  }
   void Copy(int dx, int dy, int w, int h, int sx, int sy) override {
     RecordingSurface::Copy(dx, dy, w, h, sx, sy);
     totalUnits += kCopyPaceUnits;

@@ -16,7 +16,9 @@ namespace tarvolin::test {
 // Old picture: one value everywhere. New picture: every pixel names its own place, so a test
 // can tell an old pixel, a new pixel in its place and a new pixel moved elsewhere apart.
 inline constexpr uint32_t kOld = 0x00000001;
-inline uint32_t NewPixel(int x, int y) { return 0x80000000u | (static_cast<uint32_t>(y) << 12) | x; }
+inline uint32_t NewPixel(int x, int y) {
+  return 0x80000000u | (static_cast<uint32_t>(y) << 12) | x;
+}
 inline bool IsNew(uint32_t v) { return (v & 0x80000000u) != 0; }
 
 inline PixelImage MakeNew(int w, int h) {

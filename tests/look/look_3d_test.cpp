@@ -78,19 +78,18 @@ TEST_F(Look3DTest, LinesBecomeGroovesUnlessMarkedNo3D) {
     bool grooved;
   };
   const Case cases[] = {
-      {"", false, true},
-      {"separator", false, true},
-      {"NO 3D", false, false},
-      {"drawn flat: no 3d please", false, false},
-      {"No 3D", true, false},
-      {"NO3D", false, true},
+      {"", false, true},       {"separator", false, true},
+      {"NO 3D", false, false}, {"drawn flat: no 3d please", false, false},
+      {"No 3D", true, false},  {"NO3D", false, true},
   };
   for (const Case& c : cases) {
     QFrame line;
     line.resize(200, 2);
     line.setFrameStyle(QFrame::HLine | QFrame::Plain);
-    if (c.inWhatsThis) line.setWhatsThis(c.description);
-    else line.setProperty("description", c.description);
+    if (c.inWhatsThis)
+      line.setWhatsThis(c.description);
+    else
+      line.setProperty("description", c.description);
     Draw3DLine(line);
     EXPECT_EQ(line.frameShadow() == QFrame::Sunken, c.grooved) << c.description;
     EXPECT_EQ(line.frameShape(), QFrame::HLine) << c.description;

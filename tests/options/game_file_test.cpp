@@ -1,15 +1,13 @@
 #include "options/game_file.h"
 
-#include "options/options_model.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <random>
 
 #include "core/fake_host.h"
 #include "core/machine_access.h"
+#include "options/options_model.h"
 #include "support/support.h"
 
 namespace tarvolin {
@@ -110,11 +108,14 @@ TEST_F(GameFile, ADamagedFileChangesNothingAndSaysWhy) {
   };
   const Case cases[] = {
       {"1000,0,0,1,0,0\r\n", "Input past end of file"},
-      {"1000,abc,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,0,4000\r\n",
+      {"1000,abc,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,"
+       "0,4000\r\n",
        "Type mismatch"},
-      {"1000,0,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,99999,\"Arial\",0,\"640X480\",200,0,4000\r\n",
+      {"1000,0,0,1,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,99999,\"Arial\",0,\"640X480\","
+       "200,0,4000\r\n",
        "Overflow"},
-      {"1000,0,0,12,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,0,4000\r\n",
+      {"1000,0,0,12,0,0,0,2,5,9,3,1,0,0,0,0\r\n32768,0,0,0,0,0,1,1,31,\"Arial\",0,\"640X480\",200,"
+       "0,4000\r\n",
        "Invalid game number 12"},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,11 @@
 #include "options/settings.h"
 
-#include "options/options_model.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "options/options_model.h"
 #include "platform/ini_file.h"
 #include "support/support.h"
 
@@ -44,7 +43,8 @@ TEST(Settings, AnEmptyFolderGivesTheDefaultsAndWritesTheKeysThatAreWrittenAtOnce
   EXPECT_EQ(o.Font, "Arial");
   EXPECT_FALSE(o.SaveOptionsOnExit);
   EXPECT_FALSE(o.game.double_draw);
-  for (const char* key : {"SysRes", "GDIRes", "USERRes"}) EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
+  for (const char* key : {"SysRes", "GDIRes", "USERRes"})
+    EXPECT_EQ(ReadIniInt("Settings", key, ini), 20);
   EXPECT_EQ(ReadIniString("Settings", "Font", ini), "");  // only written by Save Options
 }
 
@@ -61,7 +61,7 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
   EXPECT_EQ(o.Cardback, 1);
   EXPECT_EQ(o.game.wipe_no, 31);
   EXPECT_EQ(o.DelayFactor, 1);
-  EXPECT_EQ(o.Background, 0);  // black stays black
+  EXPECT_EQ(o.Background, 0);                            // black stays black
   EXPECT_EQ(o.Text, static_cast<int32_t>(0x80000008u));  // text that is no number: the default
   EXPECT_EQ(o.PayoutTableText, 0xFF);
   EXPECT_EQ(o.BetColour, 0);
@@ -91,12 +91,13 @@ TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
   o.reading.option = 3;
   o.Pitch = 7;
   SaveOptions(ini, o);
-  EXPECT_EQ(ReadIniKeys("Settings", ini),
-            (std::vector<std::string>{"Background", "Text", "PayoutTableText", "Bets", "Cash",
-                                      "Credits", "DelayFactor", "SizeFactor", "WipeNo", "Steps",
-                                      "Cardback", "Font", "DoubleDraw", "DoubleDown", "Flip",
-                                      "FastEffects", "SlowEffects"}));
-  EXPECT_EQ(ReadIniKeys("Sound", ini), (std::vector<std::string>{"Option", "Volume", "Speed", "Pitch"}));
+  EXPECT_EQ(
+      ReadIniKeys("Settings", ini),
+      (std::vector<std::string>{"Background", "Text", "PayoutTableText", "Bets", "Cash", "Credits",
+                                "DelayFactor", "SizeFactor", "WipeNo", "Steps", "Cardback", "Font",
+                                "DoubleDraw", "DoubleDown", "Flip", "FastEffects", "SlowEffects"}));
+  EXPECT_EQ(ReadIniKeys("Sound", ini),
+            (std::vector<std::string>{"Option", "Volume", "Speed", "Pitch"}));
   EXPECT_EQ(ReadIniString("Settings", "DoubleDraw", ini), "-1");
   EXPECT_EQ(ReadIniString("Settings", "Text", ini), "-2147483640");
   OptionsModel back = ReadAll(ini);
@@ -176,12 +177,12 @@ TEST(SettingsExit, TheExitWritesItsKeysInOneReplacementInTheirOrder) {
   const auto before = inode();
   WriteExitSettings(ini, o, "1024X768");
   EXPECT_NE(inode(), before);
-  EXPECT_EQ(ReadIniKeys("Settings", ini),
-            (std::vector<std::string>{"WipeNo", "Background", "Text", "PayoutTableText", "Bets",
-                                      "Cash", "Credits", "DelayFactor", "SizeFactor", "Steps",
-                                      "Cardback", "DoubleDraw", "DoubleDown", "Flip",
-                                      "FastEffects", "SlowEffects", "Resize", "SaveOptionsOnExit",
-                                      "SaveSizeOnExit"}));
+  EXPECT_EQ(
+      ReadIniKeys("Settings", ini),
+      (std::vector<std::string>{"WipeNo", "Background", "Text", "PayoutTableText", "Bets", "Cash",
+                                "Credits", "DelayFactor", "SizeFactor", "Steps", "Cardback",
+                                "DoubleDraw", "DoubleDown", "Flip", "FastEffects", "SlowEffects",
+                                "Resize", "SaveOptionsOnExit", "SaveSizeOnExit"}));
   EXPECT_EQ(ReadIniInt("Settings", "WipeNo", ini), 9);
   EXPECT_EQ(ReadIniString("Settings", "Resize", ini), "1024X768");
   // Nothing but the file itself is left in the folder.

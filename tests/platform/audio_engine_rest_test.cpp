@@ -71,7 +71,9 @@ class OwnMixer : public MciMixer {
   explicit OwnMixer(AudioEngine& engine) : engine_(engine) {}
   bool HasDevice() const override { return true; }
   void AddVoice(std::shared_ptr<AudioVoice> voice) override { engine_.AddVoice(std::move(voice)); }
-  void RemoveVoice(const std::shared_ptr<AudioVoice>& voice) override { engine_.RemoveVoice(voice); }
+  void RemoveVoice(const std::shared_ptr<AudioVoice>& voice) override {
+    engine_.RemoveVoice(voice);
+  }
   void Wake() override { engine_.Wake(); }
 
  private:

@@ -1,7 +1,6 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -40,11 +39,13 @@ TEST(IniFile, MatchesSectionsAndKeysWithoutRegardToCase) {
 TEST(IniFile, ReadsIntegersAtTheStartOfTheValue) {
   TempFolder dir;
   const std::string ini = dir.file("t.ini");
-  WriteWholeFile(ini,
-                 "[S]\nA=-1\nB=20 percent\nC=abc\nD=\nE=99999\nF=-70000\nG=+7\n");
-  struct Case { const char* key; int16_t want; };
-  for (const Case& c : {Case{"A", -1}, Case{"B", 20}, Case{"C", 0}, Case{"D", 0},
-                        Case{"E", 32767}, Case{"F", -32768}, Case{"G", 7}, Case{"H", -999}}) {
+  WriteWholeFile(ini, "[S]\nA=-1\nB=20 percent\nC=abc\nD=\nE=99999\nF=-70000\nG=+7\n");
+  struct Case {
+    const char* key;
+    int16_t want;
+  };
+  for (const Case& c : {Case{"A", -1}, Case{"B", 20}, Case{"C", 0}, Case{"D", 0}, Case{"E", 32767},
+                        Case{"F", -32768}, Case{"G", 7}, Case{"H", -999}}) {
     EXPECT_EQ(ReadIniInt("S", c.key, ini), c.want) << c.key;
   }
 }
@@ -52,7 +53,8 @@ TEST(IniFile, ReadsIntegersAtTheStartOfTheValue) {
 TEST(IniFile, WritingKeepsOrderAndUnknownLinesAndCreatesWhatIsMissing) {
   TempFolder dir;
   const std::string ini = dir.file("t.ini");
-  WriteWholeFile(ini, "; a comment of the player's\n[Settings]\nFoo=1\nnot an entry\n\n[Sound]\nOption=2\n");
+  WriteWholeFile(
+      ini, "; a comment of the player's\n[Settings]\nFoo=1\nnot an entry\n\n[Sound]\nOption=2\n");
   ASSERT_TRUE(WriteIniString("Settings", "Bar", "two", ini));
   ASSERT_TRUE(WriteIniString("Events", "Flush", "flush.mid", ini));
   ASSERT_TRUE(WriteIniString("Settings", "Foo", "3", ini));
@@ -132,9 +134,9 @@ TEST(IniFileForRun, AFileThatCannotBeReadOrWrittenIsHeldForTheRun) {
     EXPECT_EQ(IniFileHeld(ini), held) << c.name;
     EXPECT_EQ(reason.empty(), !held) << c.name << ": " << reason;
     EXPECT_EQ(ReadIniInt("Settings", "WipeNo", ini), c.keys_visible ? 5 : -999) << c.name;
-    const std::filesystem::file_time_type before =
-        std::filesystem::exists(ini) ? std::filesystem::last_write_time(ini)
-                                     : std::filesystem::file_time_type{};
+    const std::filesystem::file_time_type before = std::filesystem::exists(ini)
+                                                       ? std::filesystem::last_write_time(ini)
+                                                       : std::filesystem::file_time_type{};
     EXPECT_EQ(WriteIniString("Settings", "WipeNo", "7", ini), !held) << c.name;
     if (held && c.state == IniFileState::kReadOnly) {
       EXPECT_EQ(ReadWholeFile(ini), keys) << c.name;
@@ -149,14 +151,16 @@ TEST(IniFileForRun, LineBreaksAndControlCharactersNeverReachTheFile) {
   const std::string ini = dir.file("t.ini");
   ASSERT_TRUE(WriteIniString("Events", "Flush", "flush.mid", ini));
   const std::string before = ReadWholeFile(ini);
-  for (const char* value : {"a.wav\r\n[Settings]\r\nWipeNo=0", "a\nb.wav", "tab\there", "\x1b[1m"}) {
+  for (const char* value :
+       {"a.wav\r\n[Settings]\r\nWipeNo=0", "a\nb.wav", "tab\there", "\x1b[1m"}) {
     EXPECT_FALSE(WriteIniString("Events", "Flush", value, ini)) << value;
     EXPECT_FALSE(WriteIniString("Events", value, "x.wav", ini)) << value;
   }
   EXPECT_FALSE(WriteIniString("Events", "A=B", "x", ini));
   EXPECT_EQ(ReadWholeFile(ini), before);
   // In a batch the other entries are still written, in one replacement of the file.
-  EXPECT_FALSE(WriteIniStrings({{"Events", "Flush", "bad\nvalue"}, {"Events", "Straight", "s.mid"},
+  EXPECT_FALSE(WriteIniStrings({{"Events", "Flush", "bad\nvalue"},
+                                {"Events", "Straight", "s.mid"},
                                 {"Settings", "Steps", "20"}},
                                ini));
   EXPECT_EQ(ReadIniString("Events", "Flush", ini), "flush.mid");

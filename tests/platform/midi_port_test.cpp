@@ -80,7 +80,8 @@ TEST_F(MidiPortTest, TheLastNotesRingOutAfterTheFileHasEnded) {
   }
   EXPECT_FALSE(port.Sounding()) << "the release ends";
   // The release is heard, and what follows is silence.
-  const std::vector<float> first(tail.begin(), tail.begin() + std::min<size_t>(tail.size(), kMixRate / 5));
+  const std::vector<float> first(tail.begin(),
+                                 tail.begin() + std::min<size_t>(tail.size(), kMixRate / 5));
   EXPECT_GT(Rms(first), 0.002);
   EXPECT_LT(Rms(mixer_.Render(kMixRate / 10)), 0.0005);
 }

@@ -14,7 +14,8 @@ TEST(SettingsLocationTest, ProgramFolderWhenWritableElseTheUsersConfigFolder) {
   const std::string p = program.path().string();
   EXPECT_EQ(SettingsFolderFor(p, true, config.path().c_str(), home.path().c_str()), p);
 
-  const std::string viaXdg = SettingsFolderFor(p, false, config.path().c_str(), home.path().c_str());
+  const std::string viaXdg =
+      SettingsFolderFor(p, false, config.path().c_str(), home.path().c_str());
   EXPECT_EQ(viaXdg, config.file("tarvolin"));
   EXPECT_TRUE(std::filesystem::is_directory(viaXdg));
 

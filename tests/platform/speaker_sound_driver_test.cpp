@@ -77,7 +77,8 @@ TEST_F(SpeakerSoundDriverTest, EdgesAreSoftenedNotInstant) {
   driver.StartSound();
   const auto s = RenderUntilIdle(driver);
   float biggest_step = 0;
-  for (size_t i = 1; i < s.size(); ++i) biggest_step = std::max(biggest_step, std::fabs(s[i] - s[i - 1]));
+  for (size_t i = 1; i < s.size(); ++i)
+    biggest_step = std::max(biggest_step, std::fabs(s[i] - s[i - 1]));
   // A hard square would jump by twice its level at every edge.
   EXPECT_LT(biggest_step, SpeakerVoice::kPeakLevel);
   EXPECT_GT(biggest_step, 0.0f);

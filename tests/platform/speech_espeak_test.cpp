@@ -123,8 +123,8 @@ TEST_F(EspeakSpeechTest, SlowSpeechLetsTheOldestCardNamesGiveWay) {
   EspeakSpeech speech(EspeakSpeech::Output::kVoiceOnly);
   speech.FBOpenSession(kSpeechEngine16);
   speech.FBAdjustSettings(3, 0, 5);
-  for (const char* card : {"aceof hearts", "kingggggof spades", "10of dimonds", "2of clubs",
-                           "queenof hearts"}) {
+  for (const char* card :
+       {"aceof hearts", "kingggggof spades", "10of dimonds", "2of clubs", "queenof hearts"}) {
     speech.FBSayCardName(card);
   }
   speech.FBSay("Jacks or Better");

@@ -15,7 +15,8 @@ TEST(SystemInfoTest, MemInfoGivesAvailableOfTotal) {
   EXPECT_EQ(PercentFree(m.availableKB, m.totalKB), 25);
 
   // Without MemAvailable the free memory and the caches are the estimate.
-  const MemoryFigures old = ParseMemInfo("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n");
+  const MemoryFigures old =
+      ParseMemInfo("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n");
   ASSERT_TRUE(old.known);
   EXPECT_EQ(old.availableKB, 400u);
 

@@ -15,9 +15,9 @@ TEST(NoteTable, RowsAreOrderedNamedAndTunedAsTheSpeakerExpects) {
     const char* name;
     int freq;
   };
-  const Row rows[] = {{0, "1A", 55},     {1, "1A#", 58},   {2, "1B-", 58},   {3, "1B", 62},
-                      {4, "2C", 65},     {5, "2C#", 69},   {6, "2D-", 69},   {38, "4C", 262},
-                      {51, "4A", 440},   {89, "7C", 2094}, {99, "7G", 3136}, {100, "7G#", 3322}};
+  const Row rows[] = {{0, "1A", 55},   {1, "1A#", 58},   {2, "1B-", 58},   {3, "1B", 62},
+                      {4, "2C", 65},   {5, "2C#", 69},   {6, "2D-", 69},   {38, "4C", 262},
+                      {51, "4A", 440}, {89, "7C", 2094}, {99, "7G", 3136}, {100, "7G#", 3322}};
   for (const Row& r : rows) {
     EXPECT_EQ(t[r.index].Name, r.name) << r.index;
     EXPECT_EQ(t[r.index].Freq, r.freq) << r.name;
@@ -47,7 +47,8 @@ TEST(NoteTable, PitchRisesAndBothNamesOfAPitchAgree) {
 TEST(NoteTable, LookupIgnoresCaseAndMissingNamesGiveZero) {
   EXPECT_EQ(NoteFrequency("4c#"), 277);
   EXPECT_EQ(NoteFrequency("4b-"), 466);
-  for (const char* missing : {"1C", "1G#", "7A", "7B", "4E#", "4B#", "4C-", "4F-", "0C", "8C", "-1C", ""})
+  for (const char* missing :
+       {"1C", "1G#", "7A", "7B", "4E#", "4B#", "4C-", "4F-", "0C", "8C", "-1C", ""})
     EXPECT_EQ(NoteFrequency(missing), 0) << missing;
 }
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "platform/audio_engine.h"
+#include "platform/speaker_recording_driver.h"
 #include "platform/speaker_sound_driver.h"
 #include "sound/music_player.h"
-#include "platform/speaker_recording_driver.h"
 #include "sound/speaker_cues.h"
 #include "sound/tune_library.h"
 
@@ -64,9 +64,11 @@ TEST_F(MusicRenderTest, NotesSoundAtTheirPitchForTheirDuration) {
   struct Segment {
     double from, to, hz;
   };
-  for (const Segment& seg : {Segment{0, 105, 440}, Segment{180, 232.5, 880}, Segment{240, 266.25, 262}}) {
+  for (const Segment& seg :
+       {Segment{0, 105, 440}, Segment{180, 232.5, 880}, Segment{240, 266.25, 262}}) {
     const double expected = 2 * seg.hz * (seg.to - seg.from) / 1000;
-    EXPECT_NEAR(ZeroCrossings(s, seg.from + 1, seg.to - 1), expected, 0.03 * expected + 2) << seg.hz;
+    EXPECT_NEAR(ZeroCrossings(s, seg.from + 1, seg.to - 1), expected, 0.03 * expected + 2)
+        << seg.hz;
   }
   EXPECT_LT(Loudest(s, 122, 178), 1e-3f) << "the pause is silent";
 }
@@ -109,7 +111,8 @@ TEST_F(MusicRenderTest, ArticulationPartsRepeatedNotesAsItsNameSays) {
     for (size_t i = 0; i < stretches.size(); ++i) {
       EXPECT_NEAR(stretches[i].first, 60.0 * static_cast<double>(i), 1.5)
           << c.music << " onset " << i;
-      EXPECT_NEAR(stretches[i].second - stretches[i].first, c.sounding_ms, 1.5) << c.music << " " << i;
+      EXPECT_NEAR(stretches[i].second - stretches[i].first, c.sounding_ms, 1.5)
+          << c.music << " " << i;
     }
   }
 }
@@ -161,7 +164,8 @@ TEST_F(MusicRenderTest, OurOwnTunesHoldNoToneBelowFiftyHertz) {
     MusicPlayer(recorder).PlayMusicString(TuneMusic(n));
     EXPECT_TRUE(recorder.CallsOf("SetVoiceNote").empty()) << "tune " << n;
     for (const auto& tone : recorder.Tones())
-      EXPECT_TRUE(tone.hz == 32767 || (tone.hz >= 50 && tone.hz <= 20000)) << "tune " << n << " " << tone;
+      EXPECT_TRUE(tone.hz == 32767 || (tone.hz >= 50 && tone.hz <= 20000))
+          << "tune " << n << " " << tone;
     MusicPlayer(driver).PlayMusicString(TuneMusic(n));
     const auto s = RenderUntilIdle();
     EXPECT_GT(s.size(), 0u) << "tune " << n;

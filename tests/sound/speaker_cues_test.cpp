@@ -14,7 +14,8 @@ TEST(SpeakerCues, HoldCueSoundsOnlyWithSpeakerOnEventsOffAndNoneUnticked) {
     const HoldCueSwitches sw{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
     RecordingVoiceQueueDriver driver;
     const int length = StartHoldCue(driver, sw, /*follow=*/false);
-    const bool should_play = sw.speaker_sounds_enabled && !sw.event_sounds_enabled && !sw.none_ticked;
+    const bool should_play =
+        sw.speaker_sounds_enabled && !sw.event_sounds_enabled && !sw.none_ticked;
     EXPECT_EQ(!driver.calls().empty(), should_play) << bits;
     EXPECT_EQ(length, should_play ? kHoldCueMs : 0) << bits;
   }
@@ -59,9 +60,9 @@ TEST(SpeakerCues, FanfareSweepsUpAndDownOneAwaitedToneAtATime) {
   const auto tones = driver.Tones();
   ASSERT_EQ(tones.size(), 226u);
   EXPECT_EQ(tones.front(), (Tone{440, 4}));
-  EXPECT_EQ(tones[2], (Tone{450, 4}));    // 4.5 rounds to the even 4
-  EXPECT_EQ(tones[22], (Tone{550, 6}));   // 5.5 to 6
-  EXPECT_EQ(tones[42], (Tone{650, 6}));   // 6.5 to 6
+  EXPECT_EQ(tones[2], (Tone{450, 4}));   // 4.5 rounds to the even 4
+  EXPECT_EQ(tones[22], (Tone{550, 6}));  // 5.5 to 6
+  EXPECT_EQ(tones[42], (Tone{650, 6}));  // 6.5 to 6
   EXPECT_EQ(tones[62], (Tone{750, 8}));
   EXPECT_EQ(tones[112], (Tone{1000, 10}));
   EXPECT_EQ(tones[113], (Tone{1000, 10}));

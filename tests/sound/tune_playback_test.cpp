@@ -38,13 +38,13 @@ TEST_F(TunePlaybackTest, AnyExistingFileIsReadAsMusicWhateverItsKind) {
 TEST_F(TunePlaybackTest, UnreadableOrMissingFilesAndNonNumbersPlayNothing) {
   test::WriteWholeFile(tmp.file("wide.mus"), std::string("c\0d\0e\0", 6));
   const std::string cases[] = {
-      tmp.file("wide.mus"),          // not 8-bit text
-      tmp.file("missing.mus"),       // no blank: the whole path is no number
-      "C:\\My Music\\missing.mus",   // the text before the blank is no number
+      tmp.file("wide.mus"),         // not 8-bit text
+      tmp.file("missing.mus"),      // no blank: the whole path is no number
+      "C:\\My Music\\missing.mus",  // the text before the blank is no number
       "<None>",
       "Boogie",
       "",
-      tmp.path().string(),           // a folder is no music file
+      tmp.path().string(),  // a folder is no music file
   };
   for (const std::string& value : cases) {
     driver.Clear();
@@ -84,12 +84,14 @@ TEST_F(TunePlaybackTest, RandomTuneIsDrawnAfreshAtEveryPlay) {
 
 TEST_F(TunePlaybackTest, DefaultsFillOnlyEmptyValues) {
   const std::string ini = tmp.file("TARVOLIN.INI");
-  test::WriteWholeFile(ini, "[PC Speaker Sounds]\nflush=<None>\nStraight=\nMy Event=3    Auld Lang Syne\n");
+  test::WriteWholeFile(
+      ini, "[PC Speaker Sounds]\nflush=<None>\nStraight=\nMy Event=3    Auld Lang Syne\n");
   WriteSpeakerSoundDefaults(ini);
   EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Flush", ini), "<None>");
   EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Straight", ini), "12   Boogie");
   EXPECT_EQ(ReadIniString("PC Speaker Sounds", "You Win", ini), "0    Random Tune");
-  EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Four Deuces", ini), "10   Beethoven's Opus 13, 2nd movt.");
+  EXPECT_EQ(ReadIniString("PC Speaker Sounds", "Four Deuces", ini),
+            "10   Beethoven's Opus 13, 2nd movt.");
   EXPECT_EQ(ReadIniKeys("PC Speaker Sounds", ini).size(), 17u);
   const std::string once = test::ReadWholeFile(ini);
   WriteSpeakerSoundDefaults(ini);

@@ -1,10 +1,11 @@
 #include "support/support.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace tarvolin::test {
 
