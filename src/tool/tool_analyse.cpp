@@ -85,29 +85,6 @@ class ResultLines {
   std::array<std::string, HAND_ROYAL_NATURAL - kLowest + 1> lines_;
 };
 
-template <typename Word>
-bool ParseHand(const std::vector<Word>& words, FiveCards* cards, std::string* error) {
-  if (words.size() != 5) {
-    *error = "a hand needs 5 cards, got " + std::to_string(words.size());
-    return false;
-  }
-  for (size_t i = 0; i < 5; ++i) {
-    auto c = ParseCard(words[i]);
-    if (!c) {
-      *error = "not a card: '" + std::string(words[i]) + "'";
-      return false;
-    }
-    (*cards)[i] = *c;
-  }
-  for (int i = 0; i < 5; ++i)
-    for (int j = i + 1; j < 5; ++j)
-      if ((*cards)[i] == (*cards)[j]) {
-        *error = "the same card twice: '" + std::string(words[j]) + "'";
-        return false;
-      }
-  return true;
-}
-
 // Standard input in large blocks, handed out a line at a time (without its newline).
 class LineReader {
  public:

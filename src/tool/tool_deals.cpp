@@ -4,26 +4,16 @@
 #include <vector>
 
 #include "core/poker_machine.h"
+#include "core/quiet_host.h"
 #include "tool/tool_commands.h"
 
 namespace tarvolin::tool {
 namespace {
 
-// A host without a window: no waits, no pictures, no sound. It only notes the faces dealt.
-class DealRecorder : public GameHost {
+// A host without a window, which only notes the faces dealt.
+class DealRecorder : public QuietHost {
  public:
-  void Delay(double) override {}
-  double Now() override { return 0; }
   void ShowCardFace(int, CardCode code) override { faces.push_back(code); }
-  void ShowCardBack(int) override {}
-  void PlayEventSound(const std::string&) override {}
-  void PlayHoldCue() override {}
-  void JackpotFanfare() override {}
-  void ReadCardAloud(CardCode) override {}
-  void Say(const std::string&) override {}
-  void CheckResources() override {}
-  void ShowBrokeDialog() override {}
-  void StateChanged() override {}
 
   std::vector<CardCode> faces;
 };

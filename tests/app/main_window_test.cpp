@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/window_probe.h"
 #include "core/machine_access.h"
 #include "effects/led_display.h"
 #include "effects/wipe_view.h"
@@ -52,15 +53,10 @@ class Window : public ::testing::Test {
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return test::FindNamed<T>(*window, name);
   }
   QAction* Action(const char* name) { return Find<QAction>(name); }
-  void Key(char c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(Find<QPushButton>("btn_Deal"), &press);
-  }
+  void Key(char c) { test::TypeAtTable(*window, c); }
   void ClickCard(int i) {
     QWidget* card = Find<QWidget>(("pic2_" + std::to_string(i)).c_str());
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), card->mapToGlobal(QPointF(5, 5)),

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/strategy_advisor.h"
+#include "app/window_probe.h"
 #include "core/machine_access.h"
 #include "dialogs/hint_window.h"
 #include "dialogs/machine_return_dialog.h"
@@ -45,15 +46,10 @@ class StrategyWindow : public ::testing::Test {
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return test::FindNamed<T>(*window, name);
   }
   QAction* Action(const char* name) { return Find<QAction>(name); }
-  void Key(char c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(Find<QPushButton>("btn_Deal"), &press);
-  }
+  void Key(char c) { test::TypeAtTable(*window, c); }
   void Stack(std::initializer_list<const char*> cards) {
     PokerMachine& g = window->game();
     int slot = g.deck().DeckPos;

@@ -14,6 +14,7 @@
 
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/window_probe.h"
 #include "core/machine_access.h"
 #include "effects/led_display.h"
 #include "platform/ini_file.h"
@@ -86,14 +87,9 @@ class Table : public ::testing::Test {
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return test::FindNamed<T>(*window, name);
   }
-  void Key(char c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(Find<QPushButton>("btn_Deal"), &press);
-  }
+  void Key(char c) { test::TypeAtTable(*window, c); }
   void Stack(std::initializer_list<const char*> cards) {
     PokerMachine& g = window->game();
     int slot = g.deck().DeckPos;
