@@ -59,6 +59,17 @@ void BM_ShuffleDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleDeck)->Arg(52)->Arg(54);
 
+// The reseed of every round: the clock folded into the generator's state, and the first draw
+// after it (which turns the state over).
+void BM_ReseedFromClock(benchmark::State& state) {
+  Random random;
+  for (auto _ : state) {
+    random.ReseedFromClock();
+    benchmark::DoNotOptimize(random.Uniform());
+  }
+}
+BENCHMARK(BM_ReseedFromClock);
+
 }  // namespace
 }  // namespace tarvolin
 
