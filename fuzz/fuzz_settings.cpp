@@ -19,20 +19,6 @@ namespace {
 using namespace tarvolin;
 using fuzz::Require;
 
-tarvolin::OptionsModel ReadAll(const std::string& ini) {
-  OptionsModel o;
-  ReadEffectSettings(ini, o);
-  ReadResourceThresholds(ini, o);
-  ReadDigitColours(ini, o);
-  ReadWindowSize(ini, o);
-  ReadExitFlags(ini, o);
-  ReadColours(ini, o);
-  ReadFont(ini, o);
-  ReadGameOptions(ini, o);
-  ReadColorsWarning(ini, o);
-  return o;
-}
-
 // Every (section, key) of the file with its value as the primitives read it.
 std::map<std::pair<std::string, std::string>, std::string> AllValues(const std::string& ini) {
   std::map<std::pair<std::string, std::string>, std::string> values;
@@ -79,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(ini, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const OptionsModel read = ReadAll(ini);
+  const OptionsModel read = ReadEverySetting(ini);
   // The ranges hold whatever the file said.
   Require(read.DelayFactor >= 1 && read.DelayFactor <= 50);
   Require(read.SizeFactor >= 1 && read.SizeFactor <= 5);
@@ -100,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(it != after.end() && it->second == value);
   }
   // And what was saved reads back as it was.
-  const OptionsModel back = ReadAll(ini);
+  const OptionsModel back = ReadEverySetting(ini);
   Require(back.DelayFactor == read.DelayFactor && back.SizeFactor == read.SizeFactor);
   Require(back.game.wipe_no == read.game.wipe_no && back.Steps == read.Steps &&
           back.Cardback == read.Cardback);

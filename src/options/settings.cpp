@@ -154,6 +154,20 @@ void ReadColorsWarning(const std::string& ini, PresentationOptions& o) {
   o.ColorsWarningOff = ReadTick(ini, "ColorsWarning");
 }
 
+OptionsModel ReadEverySetting(const std::string& ini) {
+  OptionsModel o;
+  ReadEffectSettings(ini, o);
+  ReadResourceThresholds(ini, o);
+  ReadDigitColours(ini, o);
+  ReadWindowSize(ini, o);
+  ReadExitFlags(ini, o);
+  ReadColours(ini, o);
+  ReadFont(ini, o);
+  ReadGameOptions(ini, o);
+  ReadColorsWarning(ini, o);
+  return o;
+}
+
 namespace {
 
 // The keys of Save Options, in the order they are written.

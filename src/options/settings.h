@@ -59,6 +59,9 @@ void ReadColours(const std::string& ini, PresentationOptions& o);
 void ReadFont(const std::string& ini, PresentationOptions& o);
 void ReadGameOptions(const std::string& ini, OptionsModel& o);  // Double Draw .. Steps
 void ReadColorsWarning(const std::string& ini, PresentationOptions& o);
+// All of the above in their order, for a whole file read at once (the start-up calls them one
+// by one between its own steps).
+OptionsModel ReadEverySetting(const std::string& ini);
 
 // A colour key's text as a 32-bit value; nothing for text that is not a number. Decimal, or
 // hexadecimal after "&H".

@@ -15,24 +15,10 @@ namespace {
 using test::TempFolder;
 using test::WriteWholeFile;
 
-OptionsModel ReadAll(const std::string& ini) {
-  OptionsModel o;
-  ReadEffectSettings(ini, o);
-  ReadResourceThresholds(ini, o);
-  ReadDigitColours(ini, o);
-  ReadWindowSize(ini, o);
-  ReadExitFlags(ini, o);
-  ReadColours(ini, o);
-  ReadFont(ini, o);
-  ReadGameOptions(ini, o);
-  ReadColorsWarning(ini, o);
-  return o;
-}
-
 TEST(Settings, AnEmptyFolderGivesTheDefaultsAndWritesTheKeysThatAreWrittenAtOnce) {
   TempFolder dir;
   const std::string ini = dir.file("TARVOLIN.INI");
-  OptionsModel o = ReadAll(ini);
+  OptionsModel o = ReadEverySetting(ini);
   EXPECT_EQ(o.DelayFactor, 1);
   EXPECT_EQ(o.SizeFactor, 1);
   EXPECT_EQ(o.game.wipe_no, 31);
@@ -56,7 +42,7 @@ TEST(Settings, ReadingAppliesEachKeysRule) {
                  "Text=not a colour\nPayoutTableText=&HFF\nBets=-3\nCash=11\nCredits=4\n"
                  "SaveOptionsOnExit=7\nDoubleDraw=1\nDoubleDown=-1\nFlip=0\nSteps=0\n"
                  "ColorsWarning=-1\nFont=Courier New\n[Sound]\nOption=9\nVolume=0\n");
-  OptionsModel o = ReadAll(ini);
+  OptionsModel o = ReadEverySetting(ini);
   EXPECT_EQ(o.SysRes, 0);  // 0 stays 0
   EXPECT_EQ(o.Cardback, 1);
   EXPECT_EQ(o.game.wipe_no, 31);
@@ -100,7 +86,7 @@ TEST(Settings, SaveOptionsWritesEveryKeyInItsOrderAndReadsBackTheSame) {
             (std::vector<std::string>{"Option", "Volume", "Speed", "Pitch"}));
   EXPECT_EQ(ReadIniString("Settings", "DoubleDraw", ini), "-1");
   EXPECT_EQ(ReadIniString("Settings", "Text", ini), "-2147483640");
-  OptionsModel back = ReadAll(ini);
+  OptionsModel back = ReadEverySetting(ini);
   EXPECT_EQ(back.Background, 255);
   EXPECT_EQ(back.BetColour, 4);
   EXPECT_EQ(back.game.wipe_no, 40);
@@ -154,11 +140,11 @@ TEST(SettingsRanges, EachNumberIsLimitedToWhatItsDialogCanSet) {
     TempFolder dir;
     const std::string ini = dir.file("TARVOLIN.INI");
     WriteWholeFile(ini, std::string("[Settings]\n") + c.line + "\n");
-    EXPECT_EQ(ReadAll(ini).*c.field, c.expected) << c.line;
+    EXPECT_EQ(ReadEverySetting(ini).*c.field, c.expected) << c.line;
   }
   TempFolder dir;
   WriteWholeFile(dir.file("TARVOLIN.INI"), "[Settings]\nWipeNo=64\n");
-  EXPECT_EQ(ReadAll(dir.file("TARVOLIN.INI")).game.wipe_no, 63);
+  EXPECT_EQ(ReadEverySetting(dir.file("TARVOLIN.INI")).game.wipe_no, 63);
 }
 
 TEST(SettingsExit, TheExitWritesItsKeysInOneReplacementInTheirOrder) {
